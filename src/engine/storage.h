@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace engine {
+
+/// The app's private storage: one text under each file name, kept from run to run.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    /// The text under `name`, or nothing when there is none. A file that exists but cannot be read gives
+    /// an empty text, so that it is never mistaken for a missing one.
+    virtual std::optional<std::string> read(std::string_view name) const = 0;
+
+    /// Replaces the text under `name`. A failure, a kill or a power cut leaves the old text or the new
+    /// one, never a mixture.
+    [[nodiscard]] virtual std::error_code write(std::string_view name, std::string_view text) = 0;
+
+    [[nodiscard]] virtual std::error_code rename(std::string_view from, std::string_view to) = 0;
+};
+
+} // namespace engine
