@@ -1,0 +1,5 @@
+"""The start lights at red."""
+
+from start_lights import print_gantry
+
+print_gantry("red")
