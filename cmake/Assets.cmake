@@ -58,6 +58,6 @@ file(GLOB sound_includes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/audio/*.
 render_assets(assets images/*.svg .png render-picture.sh ${picture_inputs})
 render_assets(tools/generators images/*.py .png render-picture.sh ${picture_inputs} ${generator_modules})
 render_assets(assets audio/*.csd .mp3 render-sound.sh ${sound_includes})
-render_assets(assets audio/*.abc .mp3 render-tune.sh)
+render_assets(assets audio/*.abc .mp3 render-tune.sh ${PROJECT_SOURCE_DIR}/assets/audio/music/drum-kit.abh)
 
 add_custom_target(assets ALL DEPENDS ${rendered_assets})
