@@ -68,6 +68,16 @@ class Canvas:
     def faded(self, opacity):
         return self.group(f'opacity="{opacity:.2f}"')
 
+    @contextmanager
+    def hazed(self, colour, opacity, width, height):
+        """Tints what is drawn toward the colour and leaves the gaps clear. Once a picture."""
+        with self.group('id="distance"'):
+            yield
+        self._lines.append('<filter id="whiten"><feColorMatrix values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1 0"/>'
+                           '</filter><mask id="haze"><use href="#distance" filter="url(#whiten)"/></mask>')
+        with self.group(f'mask="url(#haze)" opacity="{opacity}"'):
+            self.rect(colour, 0, 0, width, height)
+
     def clipped(self, x, y, width, height):
         self._clip_count += 1
         self._lines.append(f'<clipPath id="clip{self._clip_count}">'

@@ -23,8 +23,8 @@ def _outline(random, length, girth):
 
 
 def draw_flame(canvas, random, length, girth):
-    with canvas.faded(0.2):
-        canvas.ellipse("gold2", 0, -length * 0.5, girth * 1.5, length * 0.52)
+    with canvas.faded(0.35):
+        canvas.polygon("red3", *_outline(random, length, girth * 1.35))
     for colour, length_share, girth_share in LAYERS:
         canvas.polygon(colour, *_outline(random, length * length_share, girth * girth_share))
 

@@ -8,7 +8,7 @@ LAMP_Y = 49
 LAMPS = {
     "red": (50, "red1", "red2", "red3", "dusk4"),
     "yellow": (98, "clay2", "gold2", "gold3", "gold4"),
-    "green": (146, "green2", "green3", "green4", "gold4"),
+    "green": (146, "green2", "green3", "green4", "white"),
 }
 
 
@@ -65,10 +65,10 @@ def _dark_lamp(canvas, x, glass):
 
 def _lit_lamp(canvas, x, rim, light, filament):
     for radius in (44, 36, 29, 23):
-        with canvas.faded(0.17):
-            canvas.disc(light, x, LAMP_Y, radius)
+        with canvas.faded(0.22):
+            canvas.disc(rim, x, LAMP_Y, radius)
     canvas.disc(rim, x, LAMP_Y, 19)
-    canvas.disc(light, x, LAMP_Y, 17)
+    canvas.disc(light, x, LAMP_Y, 16)
     for dx in range(-12, 13, 4):
         for dy in range(-12, 13, 4):
             if dx * dx + dy * dy < 200:

@@ -259,24 +259,29 @@ def sea_wall(canvas):
         canvas.rect("dusk3", x - 1, QUAY - 5, 4, 1)
 
 
+def harbour(canvas):
+    mountain(canvas, 410, 500, TILE_MIDDLE[1] - 2, 44)
+    mountain(canvas, 372, 398, 440, 68)
+    canvas.rect("dusk4", 0, HORIZON, TILE_WIDTH, 2)
+    with canvas.clipped(0, HORIZON + 1, TILE_WIDTH, QUAY - HORIZON):
+        canvas.bands([("dusk2", 80), ("dusk1", 85), ("night3", 90), ("sea1", 96)], QUAY)
+    canvas.scatter_on_tile(ripples)
+    reflections(canvas, 330, 372, HORIZON, ("gold4", "gold3", "dusk5"), 22)
+    reflections(canvas, 336, 366, SHORE + 1, ("dusk5", "dusk4"), 9)
+    canvas.tile_ends(windmill_island)
+    old_town(canvas)
+    lighthouse(canvas, 396, SHORE)
+    docks(canvas)
+    sailing_boat(canvas, 362, 91)
+    fishing_boat(canvas, 424, 97)
+    fishing_boat(canvas, 268, 97)
+
+
 def main():
     canvas = Canvas("The port city", TILE_WIDTH, 580)
     with canvas.at(0, SCREEN_TOP):
-        mountain(canvas, 410, 500, TILE_MIDDLE[1] - 2, 44)
-        mountain(canvas, 372, 398, 440, 68)
-        canvas.rect("dusk4", 0, HORIZON, TILE_WIDTH, 2)
-        with canvas.clipped(0, HORIZON + 1, TILE_WIDTH, QUAY - HORIZON):
-            canvas.bands([("dusk2", 80), ("dusk1", 85), ("night3", 90), ("sea1", 96)], QUAY)
-        canvas.scatter_on_tile(ripples)
-        reflections(canvas, 330, 372, HORIZON, ("gold4", "gold3", "dusk5"), 22)
-        reflections(canvas, 336, 366, SHORE + 1, ("dusk5", "dusk4"), 9)
-        canvas.tile_ends(windmill_island)
-        old_town(canvas)
-        lighthouse(canvas, 396, SHORE)
-        docks(canvas)
-        sailing_boat(canvas, 362, 91)
-        fishing_boat(canvas, 424, 97)
-        fishing_boat(canvas, 268, 97)
+        with canvas.hazed("dusk1", 0.2, TILE_WIDTH, QUAY):
+            harbour(canvas)
         sea_wall(canvas)
     canvas.print()
 

@@ -5,7 +5,7 @@ from random import Random
 from canvas import TILE_END, TILE_WIDTH, Canvas
 
 HEIGHT = 125
-ASPHALT_TOP, CENTRE_LINE, ASPHALT_BOTTOM = 17, 64, 117
+ASPHALT_TOP, CENTRE_LINE, ASPHALT_BOTTOM = 17, 59, 117
 RUTS = (41, 52, 93, 105)
 
 

@@ -45,7 +45,8 @@ def main():
     canvas = Canvas("Tyre smoke", COLUMNS * WIDTH, 5 * HEIGHT)
     for frame in range(FRAMES):
         box = (frame % COLUMNS * WIDTH, frame // COLUMNS * HEIGHT, WIDTH, HEIGHT)
-        with canvas.frame(*box), canvas.faded(min(0.85, (FRAMES - frame) / 12)):
+        opacity = min(0.85, 0.45 + frame * 0.08, (FRAMES - frame) / 12)  # thin at first, so the flame shows
+        with canvas.frame(*box), canvas.faded(opacity):
             for number in range(PUFFS):
                 if puff := puff_at(number, frame):
                     draw_puff(canvas, number, *puff)
