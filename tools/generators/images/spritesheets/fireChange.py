@@ -6,7 +6,7 @@ from canvas import Canvas
 from flame import draw_flame, draw_sparks
 
 SIZE = 128
-EXHAUST = (14, 3)  # from a frame's centre: just inside the car's tail
+EXHAUST = (16, 3)  # from a frame's centre: just inside the car's tail
 
 # The flame's length and girth, and how far the sparks have flown.
 FRAMES = [(44, 15, 44), (64, 19, 62), (58, 15, 64), (38, 10, 64), (20, 6, 64)]

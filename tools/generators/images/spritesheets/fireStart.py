@@ -7,7 +7,7 @@ from flame import draw_flame, draw_sparks
 
 FRAMES = 90
 SIZE = 100
-EXHAUST = (7, 18)  # from a frame's centre: just inside the car's tail
+EXHAUST = (8, 18)  # from a frame's centre: just inside the car's tail
 
 # Frame 18 is half the size, and the rest of its row closes up on it.
 ODD_FRAMES = {18: (700, 100, 50, 50), 19: (750, 100, SIZE, SIZE), 20: (850, 100, SIZE, SIZE)}
