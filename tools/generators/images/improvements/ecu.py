@@ -1,0 +1,3 @@
+from tuning_parts import ECU, kind_icon
+
+print(kind_icon(ECU))

@@ -1,0 +1,3 @@
+from tuning_parts import EXHAUST, kind_icon
+
+print(kind_icon(EXHAUST))

@@ -1,0 +1,3 @@
+from tuning_parts import EXHAUST, shop_picture
+
+print(shop_picture(EXHAUST))

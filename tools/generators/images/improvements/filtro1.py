@@ -1,0 +1,3 @@
+from tuning_parts import FILTER, shop_picture
+
+print(shop_picture(FILTER))

@@ -1,0 +1,3 @@
+from tuning_parts import INTERCOOLER, kind_icon
+
+print(kind_icon(INTERCOOLER))

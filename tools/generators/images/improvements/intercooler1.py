@@ -1,0 +1,3 @@
+from tuning_parts import INTERCOOLER, shop_picture
+
+print(shop_picture(INTERCOOLER))

@@ -1,0 +1,3 @@
+from tuning_parts import NOS, shop_picture
+
+print(shop_picture(NOS))

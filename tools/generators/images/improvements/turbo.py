@@ -1,0 +1,3 @@
+from tuning_parts import TURBO, kind_icon
+
+print(kind_icon(TURBO))

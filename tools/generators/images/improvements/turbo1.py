@@ -1,0 +1,3 @@
+from tuning_parts import TURBO, shop_picture
+
+print(shop_picture(TURBO))

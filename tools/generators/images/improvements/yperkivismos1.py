@@ -1,0 +1,3 @@
+from tuning_parts import PISTON, shop_picture
+
+print(shop_picture(PISTON))
