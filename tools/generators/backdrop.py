@@ -107,6 +107,10 @@ class Backdrop:
                 self.rect(f"{colour}/{percent}", 0, top - rows * step, WIDTH, step)
             self.rect(colour, 0, top, WIDTH, bottom - top)
 
+    def subdue(self):
+        """Lowers the contrast of all that is drawn, for a picture that lies behind text and cards."""
+        self.rect("night1*.12", 0, 0, WIDTH, HEIGHT)
+
     def bands(self, top, **heights):
         """A paint of level stripes, given as colour=height from `top` down."""
         tops = accumulate(heights.values(), initial=0)

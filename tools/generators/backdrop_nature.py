@@ -35,7 +35,7 @@ def cloud(art, x, y, width, ramp):
     puffs = []
     for _ in range(width // 4):
         along = art.random.uniform(-1, 1)
-        rise = art.random.uniform(0, 1 - abs(along)) * width / 9
+        rise = art.random.uniform(0, 1 - abs(along)) * width / 11
         puffs.append((x + along * width / 2, y - rise, art.between(7, 15), 2 + rise / 5))
     for left, top, radius, depth in sorted(puffs, key=lambda puff: puff[1]):
         art.oval(glow, left - 1, top + 2, radius, depth)

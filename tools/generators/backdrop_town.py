@@ -178,6 +178,8 @@ def puddle(art, x, y, radius, colour, glints):
     for paint, margin in (("ink*.3", 2), (colour, 0)):
         for left, top, size in lobes:
             art.oval(paint, left, top, size + margin * 2, size / 7 + margin / 2)
+    for left, top in art.scatter(radius // 2, x - radius, y - 6, radius * 1.7, 13):
+        art.rect(art.pick(f"night2*.6 {colour}*.6"), left, top, art.between(6, 18), 1)
     reflection(art, glints, x, y - radius // 8, y + radius // 7, radius * 2 // 3)
 
 
@@ -234,5 +236,5 @@ def neon_sign(art, x, y, words, colour, size=8):
     art.glow(colour, x, y + height // 2, half + 24, height + 8, .06)
     art.block("ink night1 night2", x - half, y, 2 * half, height)
     art.line(colour, f"M{x - half + 1},{y + 1} h{2 * half - 3} v{height - 3} h{3 - 2 * half}z")
-    art.text(colour, x + 1, y + size + 6, words, size)
-    art.text("white", x + 1, y + size + 5, words, size)
+    art.text(f"{colour}*.3", x + 1, y + size + 6, words, size)
+    art.text(colour, x + 1, y + size + 5, words, size)

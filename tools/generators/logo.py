@@ -49,7 +49,7 @@ def logo(art, left, top):
             art.outlined(colour, f"M{4 + inset},{y} H{211 - inset} l-2,3 H{2 + inset}")
             art.line("ink", f"M{8 + inset},{y}l-1,3 m6,-3l-1,3 M{205 - inset},{y}l-1,3 m-4,-3l-1,3")
         art.shape("ink", "M40,33 h142 l-6,22 h-142z")
-        chrome = art.bands(4, sea2=3, sea3=4, sea4=4, white=3, night2=2, dusk1=2, dusk3=3, dusk5=3, gold4=2)
+        chrome = art.bands(4, sea3=5, sea4=6, white=4, dusk2=3, dusk3=3, dusk5=3, gold4=2)
         _raised_word(art, _word_outline("VORTRANE", 4, 4, 1, 1), chrome, "night2")
         sunset = art.bands(36, gold4=3, gold3=5, gold2=4, red3=3, dusk2=2)
         _raised_word(art, _word_outline("GARAGE", 39, 36, .9, .65), sunset, "clay1")

@@ -13,9 +13,9 @@ def sky(art):
     art.fade("night2 night3 night4 dusk1 dusk2 dusk3 dusk4 dusk5", (0, 28, 58, 84, 108, 130, 152, 174), step=3)
     nature.stars(art, 60, 45)
     nature.sun(art, SUN_X, 160, 33)
-    nature.cloud(art, 560, 62, 170, "night3 dusk1 dusk2")
-    nature.cloud(art, 120, 66, 130, "night3 dusk1 dusk2")
-    nature.cloud(art, 520, 108, 150, "dusk1 dusk3 dusk5")
+    nature.cloud(art, 560, 62, 170, "night2 dusk1 dusk2")
+    nature.cloud(art, 120, 66, 130, "night2 dusk1 dusk2")
+    nature.cloud(art, 520, 114, 150, "night4 dusk3 dusk5")
     nature.cloud(art, 280, 124, 130, "dusk1 dusk3 dusk5")
     nature.cloud(art, 462, 146, 70, "dusk2 dusk4 gold4")
     nature.cloud(art, 350, 161, 56, "dusk3 dusk4 gold4")
@@ -28,7 +28,7 @@ def bay(art):
     art.fade("dusk3 dusk2 dusk1 night4 night3", (HORIZON, 191, 200, 212, 224), step=1)
     nature.ripples(art, "dusk3 dusk2 night4 night3", 520, HORIZON, QUAY)
     nature.reflection(art, "gold4 gold3 dusk5 dusk4", SUN_X, HORIZON, QUAY, 46)
-    props.ferry(art, 302, 191)
+    props.ferry(art, 296, 191)
 
     slope = [(492, 200), (540, 172), (600, 146), (660, 128), (725, 122)]
     art.shape("night3", slope + [(725, 204), (492, 204)])
@@ -38,7 +38,7 @@ def bay(art):
     town.lighthouse(art, 464, 200, 35)
     for x in range(464, WIDTH, 23):
         nature.reflection(art, "gold2 dusk4", x, 208, 222, 4)
-    props.fishing_boat(art, 366, 208)
+    props.fishing_boat(art, 364, 202)
 
 
 def street(art):
@@ -127,7 +127,7 @@ def garage(art):
     props.oil_drum(art, 206, 240, props.BLUE)
     props.oil_drum(art, 223, 241, props.RED)
     props.potted_plant(art, 52, 238)
-    props.cone(art, 96, 282)
+    props.cone(art, 100, 270)
 
 
 def main():

@@ -35,7 +35,7 @@ def showroom(art):
         art.line(colour, f"M{LEFT - 4},{y}H{RIGHT + 6}")
     town.neon_sign(art, 152, 90, "ΕΚΘΕΣΗ", "pink")
     town.neon_sign(art, 568, 90, "AUTO", "sea4")
-    town.neon_sign(art, 360, 84, "ΑΥΤΟΚΙΝΗΤΑ", "gold3", 16)
+    town.neon_sign(art, 360, 98, "ΑΥΤΟΚΙΝΗΤΑ", "gold3")
 
 
 def balloons(art, x, y):
@@ -77,11 +77,13 @@ def main():
     nature.palm(art, 680, 254, 160, -10)
     for x in (14, 706):
         town.floodlight(art, x, 280, 130)
-    town.bunting(art, (14, 158), (200, 118), 10)
-    town.bunting(art, (520, 118), (706, 158), 10)
+    town.bunting(art, (14, 158), (LEFT, 120), 6)
+    town.bunting(art, (RIGHT, 120), (706, 158), 6)
+    for x in range(LEFT, RIGHT, 114):
+        town.bunting(art, (x, 117), (x + 114, 117), 5)
     for x in (66, 190, 530, 654):
         props.potted_plant(art, x, 256)
-    car_on_offer(art, 130, 308, props.RED, "-20%")
+    car_on_offer(art, 130, 308, props.RED, "16V")
     car_on_offer(art, 590, 308, props.YELLOW, "ΝΕΟ!", hatchback=True, mirrored=True)
     for x in (58, 662):
         balloons(art, x, 304)

@@ -6,7 +6,7 @@ import backdrop_town as town
 from backdrop import HEIGHT, WIDTH, Backdrop
 
 HORIZON, QUAY, SUN_X = 200, 246, 262
-LINES = [(props.RED, "ΑΙΟΛΟΣ"), (props.BLUE, "KYMA"), (props.GREEN, "ΓΛΑΡΟΣ"), ("clay2 gold1 gold2", "NOTOS")]
+LINES = [(props.RED, "ΑΙΟΛΟΣ"), (props.BLUE, "ΚΥΜΑ"), (props.GREEN, "ΓΛΑΡΟΣ"), ("clay2 gold1 gold2", "ΝΟΤΟΣ")]
 
 
 def gantry_crane(art, x, y):
@@ -61,7 +61,7 @@ def cargo_ship(art):
 
 def container(art, x, y):
     """By the left end of its foot; the doors face the middle of the picture."""
-    ramp, name = art.random.choice(LINES)
+    ramp, name = LINES[(x // 90 + y // 33) % len(LINES)]
     shadow, base, light = ramp.split()
     art.block(ramp, x, y - 32, 100, 32)
     for left in range(x + 4, x + 96, 4):
@@ -71,7 +71,8 @@ def container(art, x, y):
     art.block(f"ink {shadow} {base}", doors, y - 32, 26, 32)
     art.line("ink", f"M{doors + 12},{y - 31}v30")
     art.line("steel4", "".join(f"M{doors + bar},{y - 30}v28 m0,-10h3" for bar in (4, 9, 15, 20)))
-    art.text("clay5*.85", x + (38 if x < WIDTH / 2 else 64), y - 13, name)
+    if art.chance(.5):
+        art.text("clay5*.6", x + (38 if x < WIDTH / 2 else 64), y - 13, name)
     for left, top in art.scatter(9, x, y - 31, 96, 22):
         art.rect("clay2*.7", left, top, art.between(1, 3), art.between(2, 7))
     art.rect("night2*.28", x, y - 31, 100, 31)
@@ -127,8 +128,8 @@ def main():
     art.fade("night3 night4 dusk1 dusk2 dusk3 dusk4 dusk5", (0, 44, 82, 112, 138, 162, 186))
     nature.sun(art, SUN_X, 176, 22)
     for x, y, width in ((150, 92, 200), (620, 74, 160)):
-        nature.cloud(art, x, y, width, "night4 dusk2 dusk3")
-    for x, y, width in ((300, 136, 130), (215, 166, 70)):
+        nature.cloud(art, x, y, width, "night3 dusk1 dusk3")
+    for x, y, width in ((310, 144, 110), (215, 166, 70)):
         nature.cloud(art, x, y, width, "dusk2 dusk4 dusk5")
     nature.gulls(art, "night2", [(250, 110), (268, 118), (232, 124)])
     far_shore(art)
@@ -140,6 +141,7 @@ def main():
     for x in (462, 668):
         gantry_crane(art, x, QUAY)
     yard(art)
+    art.subdue()
     art.print()
 
 

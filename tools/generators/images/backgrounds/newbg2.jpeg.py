@@ -54,7 +54,7 @@ def shop_front(art, x, width, name, colour):
         art.shape(cloth, f"M{left + 3},208h8l-3,11v3q-4,4 -8,0v-3z")
         art.shape("night2*.35", f"M{left},219h8v3q-4,4 -8,0z")
     art.block("night1 night2 night4", x + width // 2 - len(name) * 4 - 6, 196, len(name) * 8 + 11, 13)
-    art.text("gold3", x + width // 2, 207, name)
+    art.text("clay4", x + width // 2, 207, name)
 
 
 def table_for_two(art, x, y):
@@ -113,7 +113,7 @@ def main():
     slope = [(180, 150), (250, 160), (400, 190), (470, 168), (560, 150)]
     art.shape("night2", slope + [(560, GROUND), (180, GROUND)])
     town.hill_town(art, slope, GROUND, "night2 night3 night4", 12)
-    town.paving(art, GROUND - 12, HEIGHT, "night1", "night2 night3 night3 steel2")
+    town.paving(art, GROUND - 12, HEIGHT, "night1", "night2 night2 night3")
     for x, height in ((284, 104), (448, 112), (466, 84)):
         nature.cypress(art, x, GROUND - 10, height)
     church(art)
@@ -140,6 +140,7 @@ def main():
     town.street_lamp(art, 462, 288, 76)
     scooter(art, 520, 308)
     props.cat(art, 218, 316, "gold2")
+    art.subdue()
     art.print()
 
 

@@ -6,9 +6,9 @@ import backdrop_town as town
 from backdrop import HEIGHT, WIDTH, Backdrop, curve, height_at, mix
 
 HORIZON, MOON_X = 178, 178
-ROCK = "night1 night2 steel3"
+ROCK, MOONLIT_ROCK = "night1 night2 night3", "night2 night3 steel3"
 # The road's centre line, from the far bend to the viewer.
-ROAD = curve((520, 196), (380, 200), (440, 228), 16) + curve((440, 228), (520, 272), (330, 380), 26)[1:]
+ROAD = curve((520, 196), (380, 200), (440, 228), 16) + curve((440, 228), (520, 272), (220, 450), 34)[1:]
 
 
 def half_width(y):
@@ -27,10 +27,10 @@ def cliff(art, top_edge, foot, size, count):
     art.shape("night1", nature.roughen(art, top_edge) + [(right, foot), (left, foot)])
     for x, y in art.scatter(count, left, highest, right - left, foot - highest):
         if y - size * .7 > height_at(top_edge, x):
-            nature.rock(art, x, y, art.between(size / 2, size * 1.3), art.random.choice(
-                [ROCK, "night1 night2 night3", "night2 night3 steel3"]))
-            if art.chance(.22):
-                nature.foliage(art, x, y, size * .7, size * .3, "night1 green1 green2")
+            moonlit = y - height_at(top_edge, x) < size * art.random.uniform(1, 3)
+            nature.rock(art, x, y, art.between(size / 2, size * 1.3), MOONLIT_ROCK if moonlit else ROCK)
+            if art.chance(.3):
+                nature.foliage(art, x, y - size / 3, size * .8, size * .4, "night1 green1 green2")
 
 
 def sea(art):
@@ -39,8 +39,8 @@ def sea(art):
     art.fade("sea2 sea1 night1", (HORIZON, 186, 320), step=2)
     nature.ripples(art, "sea2*.6 sea2*.4 night1*.6 night2", 1500, HORIZON, HEIGHT)
     nature.reflection(art, "gold4 sea4 sea3 sea3 sea2", MOON_X, HORIZON, 300, 42)
-    props.ferry(art, 92, 186)
-    props.fishing_boat(art, 128, 246)
+    props.ferry(art, 124, 184)
+    props.fishing_boat(art, 244, 246)
 
 
 def headland(art):
@@ -49,7 +49,7 @@ def headland(art):
     nature.reflection(art, "gold3 gold2", 306, 204, 240, 10)
     for x, y in art.scatter(50, 250, 200, 170, 6):
         art.rect(art.pick("sea3 sea4"), x, y, art.between(3, 9), 1)
-    cliff(art, [(258, 202), (280, 174), (345, 172), (400, 184), (470, 176), (540, 160)], 203, 10, 330)
+    cliff(art, [(258, 202), (280, 174), (345, 172), (400, 175), (470, 164), (560, 140)], 203, 10, 330)
     art.block("night4 steel4 steel5", 318, 162, 28, 14)
     town.tiled_roof(art, 318, 162, 28)
     art.shape("gold3", "M323,167h4v5h-4z M336,167h4v5h-4z")
@@ -60,7 +60,7 @@ def headland(art):
 def road(art):
     shore = lane(-1.3, -.05)
     art.shape("night1", shore + [(WIDTH, HEIGHT), (WIDTH, 196)])
-    cliff(art, [(480, 204), (530, 176), (580, 136), (640, 118), (725, 70)], HEIGHT + 10, 20, 520)
+    cliff(art, [(480, 204), (530, 176), (580, 136), (640, 118), (725, 70)], HEIGHT + 10, 22, 330)
     for x, y in shore[5:]:
         size = 4 + half_width(y) / 8
         for left, top in art.scatter(7, x - size * 3.4, y + size * .6, size * 2, size * .5):
@@ -87,9 +87,9 @@ def guard_rail(art):
         art.line("ink", [(x, y), (x, top)], 1 + round((y - top) / 6))
     for paint, low, high in (("ink", .07, .17), ("steel3", .085, .16), ("steel5", .135, .16)):
         art.shape(paint, lane(-1.08, low) + lane(-1.08, high)[::-1])
-    for index in (17, 22, 27):
+    for index in (19, 24, 29):
         x, y = lane(-1.16)[index]
-        size = round(mix(8, 15, (index - 17) / 10))
+        size = round(mix(8, 15, (index - 19) / 10))
         art.block(props.STEEL, x, y - size * 1.5, 1, size * 1.5)
         art.block(props.YELLOW, x - size // 2, y - size * 2.3, size, size)
         art.line("ink", f"M{x - 2},{y - size * 2.15} l{size * .35},{size * .35} l{-size * .35},{size * .35}", 2)
@@ -98,16 +98,19 @@ def guard_rail(art):
 def roadside(art):
     for x, y, height in ((566, 160, 44), (580, 152, 58), (668, 120, 62), (684, 112, 48)):
         nature.cypress(art, x, y, height)
-    town.chapel(art, 622, 130)
+    town.chapel(art, 622, 132)
+    nature.foliage(art, 620, 135, 24, 4, "night1 green1 green2")
     town.street_lamp(art, 574, 268, 70)
-    art.line("steel3", "M606,318v-30 m34,0v30", 2)
+    for x in (605, 639):
+        art.block(props.STEEL, x, 290, 3, 30)
     art.block(props.BLUE, 596, 266, 54, 26)
-    art.text("gold3", 624, 278, "ΦΑΡΟΣ")
-    art.text("white", 624, 289, "2 km")
+    art.text("dusk5", 624, 278, "ΦΑΡΟΣ")
+    art.text("steel5", 624, 289, "2 km")
     for x, y in art.scatter(22, 580, 312, 140, 48):
         nature.grass(art, x, y, 12)
     cliff(art, [(0, 280), (70, 296), (130, 330), (170, 362)], HEIGHT + 12, 20, 80)
-    nature.palm(art, 52, 312, 130, 30)
+    nature.palm(art, 74, 316, 110, 30)
+    nature.foliage(art, 74, 316, 18, 6, "night1 green1 green2")
 
 
 def main():
@@ -115,10 +118,11 @@ def main():
     art.fade("ink night1 night2 sea1 night3 night4", (0, 20, 66, 108, 144, 168), step=4)
     nature.stars(art, 300, 150)
     nature.moon(art, MOON_X, 112, 23)
-    for x, y, width in ((214, 134, 100), (450, 100, 150), (40, 126, 90)):
-        nature.cloud(art, x, y, width, "night2 steel3 steel4")
+    for x, y, width in ((214, 134, 100), (450, 114, 130), (40, 126, 90)):
+        nature.cloud(art, x, y, width, "night1 night3 steel3")
     for layer in (sea, headland, road, guard_rail, roadside):
         layer(art)
+    art.subdue()
     art.print()
 
 

@@ -16,7 +16,6 @@ def city(art):
     art.fade("dusk2 dusk1 night4 night3", (HORIZON, 177, 188, 204), step=1)
     nature.ripples(art, "dusk2 night4 night3", 260, HORIZON, 214)
     nature.reflection(art, "dusk4 dusk3", 480, HORIZON, 205, 50)
-    props.ferry(art, 540, 192)
     art.shape("night2", nature.roughen(art, SHORE) + [(WIDTH, HEIGHT), (0, HEIGHT)])
     art.glow("dusk3", 430, 240, 330, 34, .05)
     for x, y in art.scatter(2300, 0, 176, WIDTH, 112):
@@ -106,9 +105,17 @@ def olive_tree(art, x, y):
 
 def hilltop(art):
     brow = nature.roughen(art, [(0, 262), (300, 276), (420, HILLTOP + 4), (560, 278), (WIDTH, 258)], 2)
-    art.shape("night2", brow + [(WIDTH, HEIGHT), (0, HEIGHT)])
-    art.line("night4", brow)
-    town.paving(art, 298, HEIGHT, "night1", "night2 night2 night3", 6)
+    art.shape("night1", brow + [(WIDTH, HEIGHT), (0, HEIGHT)])
+    for x, y in brow[::3]:
+        nature.foliage(art, x, y, art.between(7, 13), art.between(3, 7), "ink night1 green1")
+    art.oval("night2/50", 380, 322, 380, 34)
+    art.oval("night2", 380, 320, 330, 25)
+    town.road_wear(art, 296)
+    for x, y in art.scatter(44, 60, 302, 560, 36):  # what is left of the ancient pavement
+        width = art.between(12, 28)
+        for paint, drop in (("night1", 2), ("night3", 0)):
+            art.shape(paint, f"M{x},{y + drop} h{width} l3,2 -5,3 h{-width} l-1,-2z")
+        art.rect("night4", x, y, width - 4, 1)
     art.glow("gold2", 170, 300, 200, 34, .05)
     for x, y in art.scatter(60, 0, 286, WIDTH, 16):
         nature.rock(art, x, y, art.between(4, 12), "night1 night3 night4")
@@ -123,7 +130,7 @@ def hilltop(art):
     fallen_drum(art, 330, 304)
     fallen_drum(art, 130, 322)
     props.parked_car(art, 436, 314, props.RED)
-    for x, y in art.scatter(46, 0, 316, WIDTH, 44):
+    for x, y in art.scatter(34, 0, 322, WIDTH, 44):
         nature.grass(art, x, y, 9)
         if art.chance(.4):
             art.oval("red2", x + 2, y - 9, 1.6)
@@ -139,6 +146,7 @@ def main():
     nature.cloud(art, 560, 140, 110, "night4 dusk3 dusk4")
     city(art)
     hilltop(art)
+    art.subdue()
     art.print()
 
 

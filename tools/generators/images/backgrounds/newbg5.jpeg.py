@@ -40,9 +40,7 @@ def flyover(art):
         art.line("steel3", f"M{x},{y} v-30 q0,-5 10,-5")
         art.glow("gold2", x + 11, y - 32, 14)
         art.rect("gold3", x + 8, y - 34, 7, 2)
-    art.block(props.GREEN, 140, 104, 72, 15)
-    art.text("steel5", 177, 116, "ΛΙΜΑΝΙ >")
-    art.line("pink*.7", "M611,222l3,-14 3,12 4,-12 1,13 7,-11q6,6 -2,11 M610,227l24,-3", 2)
+    art.line("pink*.7", "M59,222l3,-14 3,12 4,-12 1,13 7,-11q6,6 -2,11 M58,227l24,-3", 2)  # graffiti
 
 
 def shop(art):
@@ -103,8 +101,8 @@ def price_board(art, x, y):
     art.glow("gold2", x, y - 100, 52, 64, .05)
     art.block("ink night1 steel3", x - 32, y - 98, 64, 44)
     for row, (grade, price) in enumerate((("95", "1.79"), ("98", "1.94"), ("D", "1.58"))):
-        art.text("sea4", x - 19, y - 85 + row * 13, grade)
-        art.text("gold3", x + 13, y - 85 + row * 13, price)
+        art.text("sea3", x - 19, y - 85 + row * 13, grade)
+        art.text("gold2", x + 13, y - 85 + row * 13, price)
     for paint, radius in (("ink", 20), ("pink", 19), ("night1", 17)):
         art.oval(paint, x, y - 117, radius)
     art.shape("gold2", f"M{x},{y - 131} q20,24 0,26 q-20,-2 0,-26z")
@@ -136,7 +134,8 @@ def main():
     for x, ramp in ((40, props.GREEN), (646, props.BLUE), (660, props.RED)):
         props.oil_drum(art, x, 274, ramp)
     props.cone(art, 140, 312)
-    props.cat(art, 548, 223)
+    props.cat(art, 546, 223, "clay4")
+    art.subdue()
     art.print()
 
 
