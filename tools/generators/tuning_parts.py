@@ -15,6 +15,9 @@ RAMPS = {
 }
 
 DITHERS = """
+<pattern id="clay2-half" width="2" height="2" patternUnits="userSpaceOnUse">
+  <path class="clay2" d="M0 0h1v1h-1zM1 1h1v1h-1z"/>
+</pattern>
 <pattern id="night2-half" width="2" height="2" patternUnits="userSpaceOnUse">
   <path class="night2" d="M0 0h1v1h-1zM1 1h1v1h-1z"/>
 </pattern>
@@ -38,6 +41,8 @@ TURBO = """
     height="22"/>
 <ellipse class="clay2 s-ink" stroke-width="2" paint-order="stroke" cx="100" cy="48" rx="22" ry="28"/>
 <ellipse class="clay3" cx="98" cy="45" rx="18" ry="23"/>
+<path class="s-clay2" fill="none" d="M104 24q12 20 2 46M98 28q10 18 2 40"/>
+<ellipse fill="url(#clay2-half)" cx="106" cy="58" rx="10" ry="13"/>
 <path class="s-clay4" fill="none" stroke-width="2" d="M92 26q12-4 20 8"/>
 <rect class="s-ink" fill="url(#iron-lying)" stroke-width="2" paint-order="stroke" x="116" y="35" width="12"
     height="26"/>
@@ -112,7 +117,8 @@ NOS = """
         12 18v50q0 4-4 4h-26q-4 0-4-4z"/>
     <rect fill="url(#gold-upright)" x="0" y="44" width="34" height="24"/>
     <path class="red2" d="M0 44h34v2h-34z M0 66h34v2h-34z"/>
-    <text class="red1" x="5" y="60" font-size="8">N2O</text>
+    <path class="red1" d="M17 47q1 4 6 7l1-3q5 13-7 14q-11-1-7-11l2 3q0-6 5-10z"/>
+    <path class="gold4" d="M17 56q6 7 0 8q-6-1 0-8z"/>
     <rect class="s-ink" fill="url(#chrome-upright)" stroke-width="2" paint-order="stroke" x="-1" y="35" width="36"
         height="3"/>
     <rect class="s-ink" fill="url(#chrome-upright)" stroke-width="2" paint-order="stroke" x="-1" y="76" width="36"
@@ -176,7 +182,6 @@ EXHAUST = """
     12 14 12"/>
 <rect class="s-ink" fill="url(#brass-upright)" stroke-width="2" paint-order="stroke" x="6" y="11" width="5"
     height="22"/>
-<path class="s-gold1" fill="none" stroke-width="2" d="M21 37h14"/>
 <path class="s-ink" fill="none" stroke-width="5" d="M54 34v-12h8M88 34v-12h8"/>
 <path class="s-steel1" fill="none" stroke-width="3" d="M54 34v-12h8M88 34v-12h8"/>
 <path class="s-steel2" fill="none" stroke-width="2" transform="translate(-0.3 -0.3)" d="M54 34v-12h8M88
@@ -251,7 +256,7 @@ ECU = """
 <rect class="steel1 s-ink" stroke-width="2" paint-order="stroke" x="54" y="29" width="32" height="27"/>
 <path class="ink" d="M54 55h32v1h-32z M85 29h1v27h-1z"/>
 <path class="steel2" d="M54 29h31v1h-31z M54 29h1v26h-1z"/>
-<text class="gold3" x="58" y="47" font-size="8">ECU</text>
+<path class="gold3" d="M72 33l-9 11h6l-2 9 10-12h-6l3-8z"/>
 <rect class="steel4" x="56" y="31" width="2" height="2"/>
 <rect class="s-ink" fill="url(#sea-upright)" stroke-width="2" paint-order="stroke" x="36" y="32" width="5"
     height="7"/>
@@ -338,8 +343,8 @@ PISTON = """
   </g>
 </defs>
 <!-- A pair of forged pistons -->
-<use href="#piston" transform="translate(100 32) rotate(18)"/>
-<use href="#piston" transform="translate(40 32) rotate(-18)"/>
+<use href="#piston" transform="translate(104 32) rotate(18)"/>
+<use href="#piston" transform="translate(36 32) rotate(-18)"/>
 """
 
 INTERCOOLER = """
