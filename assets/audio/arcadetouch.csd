@@ -9,9 +9,9 @@ endin
 </CsInstruments>
 <CsScore>
 ;   start length note level
-i 1 0     0.045  74   0.12
-i 1 0.045 0.045  81   0.12
-i 1 0.09  0.16   86   0.12
-i 1 0.2   0.14   86   0.03
+i 1 0     0.045  74   0.16
+i 1 0.045 0.045  81   0.16
+i 1 0.09  0.16   86   0.16
+i 1 0.2   0.14   86   0.04
 </CsScore>
 </CsoundSynthesizer>

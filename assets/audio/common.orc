@@ -1,7 +1,7 @@
 ; The format of every effect, and the voices that several of them use.
 ;
 ; Levels are written for a race, where nothing may clip even if every peak coincides: the music
-; reaches 0.3, the engine 0.3 as played, and any two other effects 0.4 between them.
+; and the engine, as played, reach 0.55 together, which leaves 0.45 for any two other effects.
 
 sr = 44100
 ksmps = 1
@@ -19,7 +19,7 @@ endop
 ; The pulse wave of an arcade sound chip, with its harshest harmonics rounded off.
 opcode Chip, a, kk
     kHertz, kWidth xin
-    xout butterlp(vco2(1, kHertz, 2, kWidth), 6000)
+    xout butterhp(butterlp(vco2(1, kHertz, 2, kWidth), 6000), 80)
 endop
 
 ; White noise through a band of kWidth hertz around kCentre.

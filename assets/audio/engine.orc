@@ -36,14 +36,14 @@ opcode Engine, a, kkkii
     aPipe = aGas - 0.38 * aEcho
     aEcho = delay(tone(aPipe, 2200), 0.0043)
 
-    aBody = 0.7 * butterlp(aPipe, 320) + 1.3 * butterbp(aPipe, 430, 300)
-    aRasp = 1.7 * butterbp(aPipe, 1050, 600) + (0.6 + kRevs) * butterbp(aPipe, 2400, 1300)
+    aBody = (0.45 + 0.25 * kRevs) * butterlp(aPipe, 320) + (2 - 0.7 * kRevs) * butterbp(aPipe, 430, 300)
+    aRasp = (2.6 - 0.9 * kRevs) * butterbp(aPipe, 1050, 600) + 1.5 * butterbp(aPipe, 2400, 1300)
 
     ; The whole block rocks once a revolution, which keeps some weight under high revs.
     aRumble = 0.07 * kRevs * sin(aFiring * $M_PI)
 
     aGrowl = tanh((aBody + aRasp + aRumble) * (4.2 - 0.8 * kRevs))
-    xout butterhp(butterlp(aGrowl, 3200 + 2800 * kRevs), 30) * (0.34 + 0.07 * kRevs)
+    xout butterhp(butterlp(aGrowl, 3200 + 2800 * kRevs), 30) * (0.41 + 0.04 * kRevs)
 endop
 
 ; The note from position iFrom to position iTo of the climb, over the length of the score's note.

@@ -13,7 +13,7 @@ instr 2
     aRush = NoiseBand(expseg:k(450, 0.7, 2100, p3 - 0.7, 1100), 700) * linseg:a(0.3, 0.3, 1.7, p3, 1)
     aFlame = NoiseBand(190, 260) * (2 + randi:a(1, 32))
     aWhistle poscil 0.05, expseg:k(1500, 0.9, 3300, p3 - 0.9, 3600)
-    out 0.16 * tanh(1.8 * (aHiss + aRush + aFlame + aWhistle)) * linseg:a(0, 0.004, 0.5, 0.15, 1, 0.9, 0.85, p3 - 1.054, 0)
+    out 0.21 * tanh(2.2 * (aHiss + aRush + aFlame + aWhistle)) * linseg:a(0, 0.004, 0.5, 0.15, 1, 0.9, 0.85, p3 - 1.054, 0)
 endin
 </CsInstruments>
 <CsScore>

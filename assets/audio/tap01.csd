@@ -4,7 +4,7 @@
 #include "common.orc"
 
 instr 1
-    out 0.1 * tanh(30 * p5 * Knock(p4, p3 * 1.3))
+    out 0.11 * tanh(50 * p5 * Knock(p4, p3 * 1.3))
 endin
 </CsInstruments>
 <CsScore>

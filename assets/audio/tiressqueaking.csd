@@ -15,14 +15,14 @@ endin
 
 ; Rubber scrubbing on asphalt.
 instr 2
-    out 0.06 * (NoiseBand(1500, 1800) + NoiseBand(350, 400)) * linen:a(1, 0.004, p3, 1)
+    out 0.08 * (NoiseBand(1500, 1800) + NoiseBand(350, 400)) * linen:a(1, 0.004, p3, 1)
 endin
 </CsInstruments>
 <CsScore>
 ;   start length hertz level
-i 1 0     1.5    1040  0.07
-i 1 0.02  1.3    1290  0.045
-i 1 0.05  0.9    790   0.03
+i 1 0     1.5    1040  0.1
+i 1 0.02  1.3    1290  0.06
+i 1 0.05  0.9    790   0.04
 i 2 0     1.5
 </CsScore>
 </CsoundSynthesizer>

@@ -30,16 +30,16 @@ instr Shout
     aSecond butterbp aVoice, (720 + 550 * kOpen) * iThroat, 190
     aThird butterbp aVoice, 2600 * iThroat, 350
     aLevel linseg 0, 0.005, 0.4, iPeak, 1, p3 * 0.3, 0.8, p3 * 0.7 - iPeak - 0.005, 0
-    gaCrowd += 0.05 * (aFirst + 0.9 * aSecond + 0.5 * kOpen * aThird) * aLevel
+    gaCrowd += 0.085 * (aFirst + 0.9 * aSecond + 0.5 * kOpen * aThird) * aLevel
 endin
 
 instr Clap
-    gaCrowd += random:i(0.1, 0.3) * NoiseBand(p4, 1200) * Strike(0.07)
+    gaCrowd += random:i(0.2, 0.5) * NoiseBand(p4, 1200) * Strike(0.07)
 endin
 
 instr Whistle
     kPitch = p4 * linseg:k(0.65, p3 * 0.3, 1, p3 * 0.4, 1.03, p3 * 0.3, 0.75)
-    gaCrowd += poscil:a(linen:a(0.035, 0.04, p3, 0.1), kPitch * (1 + randi:k(0.008, 40)))
+    gaCrowd += poscil:a(linen:a(0.05, 0.04, p3, 0.1), kPitch * (1 + randi:k(0.008, 40)))
 endin
 
 ; The echo between the houses.
