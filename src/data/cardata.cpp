@@ -1,0 +1,110 @@
+#include "data/cardata.h"
+
+#include "data/record_fields.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+/// The file has room for cars to come; the rows past the last car hold a placeholder.
+constexpr int kRowsInFile = 100;
+constexpr StockCar kPlaceholder{
+    .hpower = 225, .torque = 280, .weight = 1330, .handling = 2, .topspeed = 230, .tint = {1, 0, 0}};
+
+Car carOf(const StockCar& stock)
+{
+    return {.hpower = static_cast<double>(stock.hpower),
+            .topspeed = stock.topspeed,
+            .weight = stock.weight,
+            .handling = stock.handling};
+}
+
+void mapCar(const RecordFields& row, Car& car, int id, const StockCar& stock)
+{
+    row["izbought"].map(car.izbought);
+    row["izused"].map(car.izused);
+    row["hpower"].mapPositive(car.hpower);
+    row["topspeed"].map(car.topspeed);
+    row["weight"].map(car.weight, 1);
+    row["handling"].map(car.handling);
+    for (const PartKindInfo& info : kPartKinds)
+        row["previous" + std::string(info.word)].map(car.previous[info.kind]);
+
+    row["id"].reserve(id);
+    row["torque"].reserve(stock.torque);
+    for (const std::string_view key : {"champ1", "champ2", "champ3"})
+        row[key].reserve(0);
+}
+
+void mapLook(const RecordFields& row, CarLook& look)
+{
+    row["color1"].map(look.color1);
+    row["color2"].map(look.color2);
+    row["color3"].map(look.color3);
+    row["rims"].reserve(1);
+}
+
+} // namespace
+
+bool Car::canTake(PartKind kind, double gainpower) const
+{
+    return kind == PartKind::Nitro || hpower + hpower * gainpower / 100 < kPowerLimit;
+}
+
+void Car::fit(PartKind kind, double gainpower)
+{
+    if (kind == PartKind::Nitro)
+        return;
+    hpower -= previous[kind];
+    previous[kind] = hpower * gainpower / 100;
+    hpower += previous[kind];
+}
+
+engine::Color CarLook::tint() const
+{
+    const auto channel = [](double share) { return static_cast<float>(std::clamp(share, 0.0, 1.0)); };
+    return {channel(color1), channel(color2), channel(color3)};
+}
+
+void CarList::choose(int id)
+{
+    for (Car& car : generalinfo)
+        car.izused = false;
+    generalinfo[id].izused = true;
+    chosencar = id;
+}
+
+CarList CarList::defaults()
+{
+    CarList list;
+    for (int id = 1; id <= kCarCount; ++id) {
+        const StockCar& stock = stockCars()[id];
+        list.generalinfo[id] = carOf(stock);
+        list.upgradelook[id] = {stock.tint.r, stock.tint.g, stock.tint.b};
+    }
+    list.choose(1);
+    list.driven().izbought = true;
+    return list;
+}
+
+void CarList::mapFields(const RecordFields& file)
+{
+    const RecordFields head = file["globalinfo"][1];
+    head["chosencar"].map(chosencar, 1, kCarCount);
+    head["boughtcars"].map(boughtcars);
+    head["rightcountcar"].reserve(1);
+
+    for (int id = 1; id <= kCarCount; ++id) {
+        mapCar(file["generalinfo"][id], generalinfo[id], id, stockCars()[id]);
+        mapLook(file["upgradelook"][id], upgradelook[id]);
+    }
+    for (int id = kCarCount + 1; id <= kRowsInFile; ++id) {
+        Car car = carOf(kPlaceholder);
+        CarLook look;
+        mapCar(file["generalinfo"][id].reserved(), car, id, kPlaceholder);
+        mapLook(file["upgradelook"][id].reserved(), look);
+    }
+}
+
+} // namespace game

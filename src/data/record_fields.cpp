@@ -1,0 +1,138 @@
+#include "data/record_fields.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr auto kCoinCeiling = static_cast<double>(Coins::kCeiling);
+
+bool isWhole(double value)
+{
+    return std::trunc(value) == value;
+}
+
+/// Writes 127 rather than 127.0.
+nlohmann::json number(double value)
+{
+    if (isWhole(value) && std::abs(value) <= kCoinCeiling)
+        return static_cast<std::int64_t>(value);
+    return value;
+}
+
+} // namespace
+
+RecordFields::RecordFields(nlohmann::json& place, Direction direction, std::string_view name)
+    : place_(&place), direction_(direction), name_(name)
+{}
+
+RecordFields RecordFields::operator[](std::string_view key) const
+{
+    if (skipping())
+        return *this;
+    const auto field = writing() ? place_->emplace(key, nullptr).first : place_->find(key);
+    if (field == place_->end())
+        throw DamagedRecord("it lacks " + std::string(key));
+    return {*field, direction_, field.key()};
+}
+
+RecordFields RecordFields::operator[](int row) const
+{
+    if (skipping())
+        return *this;
+    const auto index = static_cast<std::size_t>(row) - 1;
+    require(writing() || (place_->is_array() && index < place_->size()));
+    return {(*place_)[index], direction_, name_};
+}
+
+void RecordFields::map(int& value, int least, int most) const
+{
+    double real = value;
+    mapWhole(real, least, most);
+    value = static_cast<int>(real);
+}
+
+void RecordFields::map(double& value) const
+{
+    mapNumber(value, -kLargest, kLargest);
+}
+
+void RecordFields::mapPositive(double& value) const
+{
+    mapNumber(value, std::numeric_limits<double>::min(), kLargest);
+}
+
+void RecordFields::map(bool& flag) const
+{
+    double real = flag ? 1 : 0;
+    map(real);
+    flag = real != 0;
+}
+
+void RecordFields::map(Coins& coins) const
+{
+    auto real = static_cast<double>(coins.count());
+    mapWhole(real, 0, kLargest);
+    coins = static_cast<std::int64_t>(std::min(real, kCoinCeiling));
+}
+
+void RecordFields::map(std::string& text) const
+{
+    if (writing()) {
+        *place_ = text;
+    } else if (!skipping()) {
+        require(place_->is_string());
+        place_->get_to(text);
+    }
+}
+
+void RecordFields::reserve(double start) const
+{
+    if (place_->is_null())
+        *place_ = number(start);
+}
+
+void RecordFields::reserve(std::string_view start) const
+{
+    if (place_->is_null())
+        *place_ = start;
+}
+
+void RecordFields::reserveEmptyList() const
+{
+    if (place_->is_null())
+        *place_ = nlohmann::json::array();
+}
+
+RecordFields RecordFields::reserved() const
+{
+    return {*place_, place_->is_null() ? direction_ : Direction::Skip, name_};
+}
+
+void RecordFields::mapNumber(double& value, double least, double most) const
+{
+    if (writing()) {
+        *place_ = number(value);
+    } else if (!skipping()) {
+        require(place_->is_number());
+        place_->get_to(value);
+        require(least <= value && value <= most);
+    }
+}
+
+void RecordFields::mapWhole(double& value, double least, double most) const
+{
+    mapNumber(value, least, most);
+    require(isWhole(value));
+}
+
+void RecordFields::require(bool usable) const
+{
+    if (!usable)
+        throw DamagedRecord("its " + std::string(name_) + " is unusable");
+}
+
+} // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "data/coins.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace game {
+
+/// Says why a save file's text is not a record that the game can use.
+class DamagedRecord : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A place in a save file's JSON. A record describes its file once, in these terms, and that one
+/// description both reads and writes it:
+///
+///     file["globalinfo"][1]["chosencar"].map(chosencar, 1, kCarCount);
+///
+/// Reading throws `DamagedRecord` for a field that is missing or outside its bounds.
+class RecordFields {
+public:
+    enum class Direction { Read, Write, Skip };
+
+    RecordFields(nlohmann::json& document, Direction direction) : RecordFields(document, direction, "record")
+    {}
+
+    RecordFields operator[](std::string_view key) const;
+    /// Rows count from 1.
+    RecordFields operator[](int row) const;
+
+    void map(int& value, int least = 0, int most = std::numeric_limits<int>::max()) const;
+    void map(double& value) const;
+    void mapPositive(double& value) const;
+    /// Stored as 0 or 1.
+    void map(bool& flag) const;
+    void map(Coins& coins) const;
+    void map(std::string& text) const;
+
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    void map(Enum& value, Enum first, Enum last) const
+    {
+        auto code = static_cast<int>(value);
+        map(code, static_cast<int>(first), static_cast<int>(last));
+        value = static_cast<Enum>(code);
+    }
+
+    /// A field that the game never reads: it starts with this value and keeps whatever the file holds.
+    void reserve(double start) const;
+    void reserve(std::string_view start) const;
+    void reserveEmptyList() const;
+    /// This place, for mapping start values that the game never reads: once it is filled, it is left alone.
+    RecordFields reserved() const;
+
+private:
+    RecordFields(nlohmann::json& place, Direction direction, std::string_view name);
+
+    bool writing() const { return direction_ == Direction::Write; }
+    bool skipping() const { return direction_ == Direction::Skip; }
+    void mapNumber(double& value, double least, double most) const;
+    void mapWhole(double& value, double least, double most) const;
+    void require(bool usable) const;
+
+    nlohmann::json* place_;
+    Direction direction_;
+    std::string_view name_; ///< The nearest key, for error messages. The document owns it.
+};
+
+} // namespace game

@@ -1,0 +1,204 @@
+#include "data/save_store.h"
+
+#include "config.h"
+#include "data/cardata.h"
+#include "data/cardatastable.h"
+#include "data/champdata.h"
+#include "data/champdatastable.h"
+#include "data/imprdata.h"
+#include "data/imprdataoncar.h"
+#include "data/record_fields.h"
+#include "data/seconddata.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <ostream>
+
+namespace game {
+
+using nlohmann::json;
+using Direction = RecordFields::Direction;
+
+/// One file, with what is known of it in this run.
+struct SaveStore::Slot {
+    SaveFile file;
+    std::any (*defaults)();
+    void (*mapFields)(std::any& record, const RecordFields& fields);
+
+    std::any record; ///< Empty until the file is decoded or saved.
+    json document;   ///< The whole file, so that fields outside the record's struct are saved unchanged.
+
+    template <class Record>
+    static Slot of()
+    {
+        return {Record::kFile, [] { return std::any(Record::defaults()); },
+                [](std::any& held, const RecordFields& fields) {
+                    std::any_cast<Record&>(held).mapFields(fields);
+                }};
+    }
+
+    bool isProgress() const { return file.kind == SaveFile::Kind::Progress; }
+    std::string spareName() const { return std::string(file.name) + ".spare"; }
+
+    /// Throws `DamagedRecord`.
+    std::any recordIn(json& source) const
+    {
+        std::any read = defaults();
+        mapFields(read, {source, Direction::Read});
+        return read;
+    }
+
+    bool isUsable()
+    {
+        try {
+            recordIn(document);
+            return true;
+        } catch (const DamagedRecord&) {
+            return false;
+        }
+    }
+
+    void hold(std::any changed)
+    {
+        record = std::move(changed);
+        mapFields(record, {document, Direction::Write});
+    }
+
+    void holdDefaults()
+    {
+        document = nullptr;
+        hold(defaults());
+    }
+};
+
+SaveStore::SaveStore(engine::Storage& storage, std::ostream& errors)
+    : storage_(storage),
+      errors_(errors),
+      files_(storage, errors),
+      codec_(config::passPhrase),
+      slots_{Slot::of<CarList>(),      Slot::of<CarCatalogue>(),
+             Slot::of<PlayerRecord>(), Slot::of<ChampionshipProgress>(),
+             Slot::of<LineUp>(),       Slot::of<PartsCatalogue>(),
+             Slot::of<FittedParts>()}
+{}
+
+SaveStore::~SaveStore() = default;
+
+void SaveStore::ensureSaveFiles()
+{
+    for (Slot& slot : slots_) {
+        if (!slot.isProgress() || !files_.read(slot.file.name)) {
+            slot.holdDefaults();
+            write(slot, slot.isProgress());
+        }
+    }
+}
+
+std::string SaveStore::loadJson(std::string_view file)
+{
+    Slot& slot = slotOf(file);
+    load(slot);
+    return slot.document.dump();
+}
+
+void SaveStore::saveJson(std::string_view file, std::string_view text)
+{
+    Slot& slot = slotOf(file);
+    json document = json::parse(text, nullptr, false);
+    if (document.is_discarded())
+        throw std::invalid_argument("not JSON");
+    slot.document = std::move(document);
+    slot.record.reset();
+    write(slot, slot.isProgress() && slot.isUsable());
+}
+
+SaveStore::Slot& SaveStore::slotOf(std::string_view file)
+{
+    const auto slot = std::ranges::find(slots_, file, [](const Slot& each) { return each.file.name; });
+    if (slot == slots_.end())
+        throw std::invalid_argument("no save file is named " + std::string(file));
+    return *slot;
+}
+
+const std::any& SaveStore::load(Slot& slot)
+{
+    if (slot.record.has_value())
+        return slot.record;
+
+    const auto text = files_.read(slot.file.name);
+    try {
+        if (!text)
+            throw DamagedRecord("it is gone");
+        decode(slot, *text);
+        // A kill between the two writes of a save leaves the spare one save behind.
+        if (slot.isProgress() && files_.read(slot.spareName()) != text)
+            files_.write(slot.spareName(), *text);
+    } catch (const DamagedRecord& damage) {
+        recover(slot, text, damage.what());
+    }
+    return slot.record;
+}
+
+void SaveStore::save(Slot& slot, std::any record)
+{
+    load(slot);
+    slot.hold(std::move(record));
+    write(slot, slot.isProgress() && slot.isUsable());
+}
+
+void SaveStore::decode(Slot& slot, const std::string& text) const
+{
+    json document = json::parse(codec_.decode(text).value_or(""), nullptr, false);
+    if (document.is_discarded())
+        throw DamagedRecord("it does not decode");
+    slot.record = slot.recordIn(document);
+    slot.document = std::move(document);
+}
+
+void SaveStore::recover(Slot& slot, const std::optional<std::string>& text, std::string_view damage)
+{
+    const bool spared = takeSpare(slot);
+    if (!spared)
+        slot.holdDefaults();
+    const std::string kept = text ? "kept it as " + setAside(slot, *text) + " and " : "";
+    errors_ << slot.file.name << " is damaged (" << damage << "): " << kept << "went back to "
+            << (spared ? "its spare copy" : "the defaults") << '\n';
+    write(slot, slot.isProgress());
+}
+
+bool SaveStore::takeSpare(Slot& slot) const
+{
+    try {
+        decode(slot, files_.read(slot.spareName()).value_or(""));
+        return true;
+    } catch (const DamagedRecord&) {
+        return false;
+    }
+}
+
+std::string SaveStore::setAside(const Slot& slot, const std::string& text)
+{
+    const std::string stem = std::string(slot.file.name) + ".damaged";
+    std::string name = stem;
+    for (int number = 2; files_.read(name); ++number)
+        name = stem + std::to_string(number);
+
+    // A copy where possible, since a file that is missing for a moment would be taken for a new game after a
+    // kill. An empty text may be a file that cannot be read, and only renaming keeps that.
+    if (!text.empty() || storage_.rename(slot.file.name, name))
+        files_.write(name, text);
+    return name;
+}
+
+void SaveStore::write(const Slot& slot, bool withSpare)
+{
+    const std::string text = codec_.encode(slot.document.dump());
+    const bool written = files_.write(slot.file.name, text);
+    if (withSpare && written)
+        files_.write(slot.spareName(), text);
+    else if (withSpare)
+        files_.postpone(slot.spareName(), text);
+}
+
+} // namespace game

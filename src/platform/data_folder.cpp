@@ -1,0 +1,126 @@
+#include "platform/data_folder.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kFolderName = "vortrane-garage";
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+[[noreturn]] void refuse(const std::filesystem::path& path, const std::string& reason)
+{
+    throw std::runtime_error("Cannot use the data folder " + path.string() + ": " + reason);
+}
+
+int createAndOpen(const std::filesystem::path& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error)
+        refuse(path, error.message());
+    return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+std::filesystem::path pathFromEnvironment(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+} // namespace
+
+DataFolder::Descriptor::~Descriptor()
+{
+    if (isOpen())
+        ::close(number_);
+}
+
+std::filesystem::path DataFolder::defaultPath()
+{
+    if (const auto dataHome = pathFromEnvironment("XDG_DATA_HOME"); dataHome.is_absolute())
+        return dataHome / kFolderName;
+    if (const auto home = pathFromEnvironment("HOME"); home.is_absolute())
+        return home / ".local/share" / kFolderName;
+    throw std::runtime_error("Cannot find a data folder: set HOME or use --data-dir");
+}
+
+DataFolder::DataFolder(const std::filesystem::path& path) : folder_(createAndOpen(path))
+{
+    if (!folder_.isOpen() || ::access(path.c_str(), W_OK | X_OK) != 0)
+        refuse(path, lastError().message());
+    // A file system that has no locks is no reason not to play.
+    if (::flock(folder_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        refuse(path, "another running game is using it");
+}
+
+std::optional<std::string> DataFolder::read(std::string_view name) const
+{
+    const Descriptor file = open(name, O_RDONLY);
+    if (!file.isOpen())
+        return errno == ENOENT ? std::nullopt : std::optional<std::string>("");
+
+    std::string text;
+    std::array<char, 16384> chunk{};
+    while (const ssize_t count = ::read(file.number(), chunk.data(), chunk.size())) {
+        if (count > 0)
+            text.append(chunk.data(), static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            return "";
+    }
+    return text;
+}
+
+std::error_code DataFolder::write(std::string_view name, std::string_view text)
+{
+    const std::string temporary = std::string(name) + ".tmp";
+    std::error_code error = writeToDisk(temporary, text);
+    if (!error)
+        error = rename(temporary, name);
+    if (error)
+        ::unlinkat(folder_.number(), temporary.c_str(), 0);
+    return error;
+}
+
+std::error_code DataFolder::rename(std::string_view from, std::string_view to)
+{
+    const int folder = folder_.number();
+    if (::renameat(folder, std::string(from).c_str(), folder, std::string(to).c_str()) != 0)
+        return lastError();
+    // The new name outlasts a power cut only once the folder is on the disk too. EINVAL: no such sync here.
+    return ::fsync(folder) == 0 || errno == EINVAL ? std::error_code() : lastError();
+}
+
+DataFolder::Descriptor DataFolder::open(std::string_view name, int flags) const
+{
+    return Descriptor(::openat(folder_.number(), std::string(name).c_str(), flags | O_CLOEXEC, 0666));
+}
+
+std::error_code DataFolder::writeToDisk(std::string_view name, std::string_view text) const
+{
+    const Descriptor file = open(name, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.isOpen())
+        return lastError();
+    while (!text.empty()) {
+        const ssize_t count = ::write(file.number(), text.data(), text.size());
+        if (count >= 0)
+            text.remove_prefix(static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            return lastError();
+    }
+    return ::fsync(file.number()) == 0 ? std::error_code() : lastError();
+}
+
+} // namespace platform
