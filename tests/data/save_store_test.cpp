@@ -1,0 +1,276 @@
+#include "config.h"
+#include "data/cardata.h"
+#include "data/champdata.h"
+#include "data/imprdataoncar.h"
+#include "data/save_store.h"
+#include "data/seconddata.h"
+#include "support/memory_storage.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kPlayer = "seconddata.json";
+constexpr const char* kCars = "settings1.json";
+constexpr const char* kCatalogue = "settingsstable1.json";
+constexpr const char* kProgress = "champions1.json";
+constexpr const char* kLineUp = "championsstable1.json";
+constexpr const char* kParts = "improvements1.json";
+constexpr const char* kFitted = "improvementsoncar1.json";
+
+class SaveStoreTest : public testing::Test {
+protected:
+    SaveStoreTest() { restart(); }
+
+    void restart()
+    {
+        saves = nullptr;
+        saves = std::make_unique<SaveStore>(storage, errors);
+        saves->ensureSaveFiles();
+    }
+
+    json stored(const char* file) { return json::parse(codec.decode(storage.files.at(file)).value_or("")); }
+    std::int64_t coins() { return saves->loadRecord<PlayerRecord>().coins.count(); }
+    void saveCoins(Coins amount) { saves->saveRecord(PlayerRecord{.coins = amount}); }
+
+    /// Since the last call.
+    auto errorLines()
+    {
+        const auto lines = std::ranges::count(errors.str(), '\n');
+        errors.str("");
+        return lines;
+    }
+
+    void makeProgress()
+    {
+        saveCoins(777);
+        auto cars = saves->loadRecord<CarList>();
+        cars.choose(5);
+        saves->saveRecord(cars);
+        auto progress = saves->loadRecord<ChampionshipProgress>();
+        progress.champinfo[25].badge[6] = true;
+        saves->saveRecord(progress);
+        FittedParts parts;
+        parts.buy(PartKind::Nitro, 5, 3);
+        parts.buy(PartKind::Nitro, 5, 7);
+        saves->saveRecord(parts);
+    }
+
+    void expectProgress()
+    {
+        EXPECT_EQ(coins(), 777);
+        EXPECT_EQ(saves->loadRecord<CarList>().chosencar, 5);
+        EXPECT_TRUE(saves->loadRecord<ChampionshipProgress>().champinfo[25].badge[6]);
+        EXPECT_EQ(saves->loadRecord<FittedParts>().nitrolevel(5), 7);
+    }
+
+    void expectRecoveryFrom(const std::string& file, const std::string& damagedText)
+    {
+        storage.files.erase(file + ".damaged");
+        storage.files[file] = damagedText;
+        restart();
+        EXPECT_EQ(storage.files[file], damagedText);
+        expectProgress();
+        EXPECT_EQ(errorLines(), 1);
+        EXPECT_EQ(storage.read(file + ".damaged"), damagedText);
+        restart();
+        expectProgress();
+        EXPECT_EQ(errorLines(), 0);
+    }
+
+    MemoryStorage storage;
+    std::ostringstream errors;
+    SaveCodec codec{config::passPhrase};
+    std::unique_ptr<SaveStore> saves;
+};
+
+struct Field {
+    const char* file;
+    const char* path;
+    json value;
+};
+
+TEST_F(SaveStoreTest, AFirstStartWritesEveryFileInItsShape)
+{
+    const std::vector<Field> sizes{{kPlayer, "", 89},
+                                   {kCars, "/generalinfo", 100},
+                                   {kCars, "/generalinfo/99", 18},
+                                   {kCatalogue, "/generalinfo/37", 14},
+                                   {kCatalogue, "/upgradelook/37", 8},
+                                   {kProgress, "", 12},
+                                   {kProgress, "/champinfo/24", 63},
+                                   {kLineUp, "", 12},
+                                   {kLineUp, "/champinfo/24", 63},
+                                   {kParts, "/turbo", 31},
+                                   {kParts, "/exhaust", 30},
+                                   {kFitted, "", 31},
+                                   {kFitted, "/ecuActive/49", 50}};
+    for (const auto& [file, path, size] : sizes)
+        EXPECT_EQ(stored(file).at(json::json_pointer(path)).size(), size) << file << path;
+
+    const std::vector<Field> values{{kPlayer, "/coinsimp/0/coinsnumber", 5000},
+                                    {kCars, "/upgradelook/0/color1", 0.12},
+                                    {kCars, "/generalinfo/10/weight", 1640},
+                                    {kCars, "/generalinfo/99/hpower", 225},
+                                    {kCatalogue, "/generalinfo/10/weight", 1840},
+                                    {kCatalogue, "/upgradelook/0/rimBx", -104},
+                                    {kProgress, "/champinfo/0/enemy2idHP", 51},
+                                    {kProgress, "/champinfo/0/name", "Πρωτάθλημα 1"},
+                                    {kLineUp, "/champinfo/0/enemy2idWG", 1532},
+                                    {kLineUp, "/champ1enemyid", {3, 7, 9, 10, 1, 1, 1, 1, 1, 1}},
+                                    {kParts, "/cubic/1/coinscost", 2128},
+                                    {kParts, "/filter/2/coinscost", 2393},
+                                    {kParts, "/exhaust/22/gainpower", 17.25},
+                                    {kFitted, "/coinsimp", json::array()}};
+    for (const auto& [file, path, value] : values)
+        EXPECT_EQ(stored(file).at(json::json_pointer(path)), value) << file << path;
+}
+
+TEST_F(SaveStoreTest, ALaterStartKeepsProgressAndRenewsReferenceFiles)
+{
+    makeProgress();
+    const json catalogue = stored(kCatalogue);
+    storage.files[kCatalogue] = "junk";
+    restart();
+    expectProgress();
+    EXPECT_EQ(stored(kCatalogue), catalogue);
+    EXPECT_EQ(stored(kFitted)["nitroBuy"][4][2], 1);
+    EXPECT_EQ(stored(kFitted)["nitroActive"][4][2], 0);
+
+    storage.files.erase(kPlayer);
+    restart();
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(errorLines(), 0);
+}
+
+TEST_F(SaveStoreTest, OutcomesCountUnderTheRealSetting)
+{
+    PlayerRecord player;
+    player.outcomes.of(RaceKind::Championship, {ControlMethod::GearsOnly, TractionControl::Off}).loses = 3;
+    saves->saveRecord(player);
+    EXPECT_EQ(stored(kPlayer)["champlosesGearsTCSoff"], 3);
+}
+
+TEST_F(SaveStoreTest, AFileThatDoesNotDecodeGivesWayToItsSpare)
+{
+    makeProgress();
+    const std::string good = storage.files[kPlayer];
+    for (const std::string& text : {std::string(), std::string("junk!"), good.substr(0, good.size() / 2),
+                                    SaveCodec("another phrase").encode("{}"), codec.encode("{\"coins\":"),
+                                    codec.encode("[]"), codec.encode("null")}) {
+        SCOPED_TRACE(text);
+        expectRecoveryFrom(kPlayer, text);
+    }
+}
+
+TEST_F(SaveStoreTest, AFileWithAnUnusableFieldGivesWayToItsSpare)
+{
+    makeProgress();
+    const std::vector<Field> damages{{kPlayer, "/coins", "many"},
+                                     {kPlayer, "/coins", -1},
+                                     {kPlayer, "/carcontrolmethod", 4},
+                                     {kPlayer, "/languagechosen", 1.5},
+                                     {kCars, "/globalinfo/0/chosencar", 99},
+                                     {kCars, "/globalinfo/0", json::object()},
+                                     {kCars, "/generalinfo/4/weight", 0},
+                                     {kCars, "/generalinfo/4/hpower", nullptr},
+                                     {kCars, "/upgradelook", json::array()},
+                                     {kProgress, "/champgeneral/0/champnumber", 26},
+                                     {kProgress, "/champinfo/3/currentrace", 0},
+                                     {kProgress, "/champinfo/3/maxraces", 11},
+                                     {kProgress, "/champinfo/3/enemy10id", 39},
+                                     {kFitted, "/turboBuy/4", 1}};
+    for (const auto& [file, path, value] : damages) {
+        SCOPED_TRACE(path);
+        json document = stored(file);
+        document.at(json::json_pointer(path)) = value;
+        expectRecoveryFrom(file, codec.encode(document.dump()));
+    }
+}
+
+TEST_F(SaveStoreTest, WithNoUsableSpareTheDefaultsServeAndEarlierDamageIsKept)
+{
+    saveCoins(777);
+    storage.files[kPlayer] = "second";
+    storage.files["seconddata.json.damaged"] = "first";
+    storage.files["seconddata.json.spare"] = "junk";
+    restart();
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_EQ(storage.files["seconddata.json.damaged"], "first");
+    EXPECT_EQ(storage.files["seconddata.json.damaged2"], "second");
+}
+
+TEST_F(SaveStoreTest, AFailedWriteIsReportedAndTriedAgainAtTheNextSaveAndAtExit)
+{
+    storage.failing = true;
+    saveCoins(200);
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_EQ(coins(), 200);
+    EXPECT_EQ(stored(kPlayer)["coins"], 100);
+
+    storage.failing = false;
+    saves->saveRecord(FittedParts{});
+    EXPECT_EQ(stored(kPlayer)["coins"], 200);
+
+    storage.failing = true;
+    saveCoins(300);
+    storage.failing = false;
+    saves = nullptr;
+    EXPECT_EQ(stored(kPlayer)["coins"], 300);
+    EXPECT_EQ(stored("seconddata.json.spare")["coins"], 300);
+}
+
+TEST_F(SaveStoreTest, ARetryNeverBringsBackAnOlderSave)
+{
+    storage.failing = true;
+    saveCoins(200);
+    storage.failing = false;
+    saveCoins(300);
+    restart();
+    EXPECT_EQ(coins(), 300);
+}
+
+TEST_F(SaveStoreTest, JsonFromToolsIsJudgedByTheNextLoad)
+{
+    json player = json::parse(saves->loadJson(kPlayer));
+    player["coins"] = 5'000'000'000;
+    player["extra7"] = 7;
+    saves->saveJson(kPlayer, player.dump());
+    saves->saveRecord(saves->loadRecord<PlayerRecord>());
+    EXPECT_EQ(stored(kPlayer), player);
+
+    EXPECT_THROW(saves->saveJson(kPlayer, "{"), std::invalid_argument);
+    EXPECT_THROW(saves->saveJson("../other.json", "{}"), std::invalid_argument);
+    EXPECT_EQ(stored(kPlayer), player);
+
+    saves->saveJson(kPlayer, "{}");
+    EXPECT_EQ(coins(), 5'000'000'000);
+    EXPECT_EQ(errorLines(), 1);
+
+    for (const char* file : {kCatalogue, kLineUp, kParts}) {
+        saves->saveJson(file, saves->loadJson(file));
+        EXPECT_EQ(json::parse(saves->loadJson(file)), stored(file));
+    }
+    EXPECT_EQ(errorLines(), 0);
+}
+
+TEST_F(SaveStoreTest, AGameEndedBeforeThePrizeHasTheLastRaceDue)
+{
+    auto progress = saves->loadRecord<ChampionshipProgress>();
+    progress.current().currentrace = 5;
+    saves->saveRecord(progress);
+    restart();
+    const Championship championship = saves->loadRecord<ChampionshipProgress>().current();
+    EXPECT_EQ(championship.raceDue(), 4);
+    EXPECT_TRUE(championship.isLastRace());
+}
+
+} // namespace
+} // namespace game
