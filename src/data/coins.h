@@ -27,7 +27,8 @@ public:
     friend constexpr Coins operator-(Coins a, Coins b) { return a.count_ - b.count_; }
     constexpr Coins& operator+=(Coins other) { return *this = *this + other; }
     constexpr Coins& operator-=(Coins other) { return *this = *this - other; }
-    friend constexpr std::strong_ordering operator<=>(Coins, Coins) = default;
+    friend constexpr bool operator==(Coins, Coins) = default;
+    friend constexpr std::strong_ordering operator<=>(Coins a, Coins b) { return a.count_ <=> b.count_; }
 
 private:
     std::int64_t count_;
