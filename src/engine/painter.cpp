@@ -1,0 +1,37 @@
+#include "engine/painter.h"
+
+#include <array>
+#include <cmath>
+
+namespace engine {
+
+void Painter::picture(const Texture& texture, Rect source, Rect target, Color color, Blend blend) const
+{
+    if (source.empty() || target.empty())
+        return;
+
+    // Pixel art is magnified with hard edges and only smoothed when it shrinks both ways.
+    const Vec2 scale = toPixels.scale();
+    const bool shrinks = target.width() * scale.x + 1 < source.width() * texture.pixels.width &&
+                         target.height() * scale.y + 1 < source.height() * texture.pixels.height;
+
+    // Stay inside the source, or the next frame of a sheet would bleed in.
+    const float margin = shrinks ? 0.5F : 0.01F;
+    const Vec2 inset{margin / texture.pixels.width, margin / texture.pixels.height};
+    source = {source.left + inset.x, source.top + inset.y, source.right - inset.x, source.bottom - inset.y};
+
+    const auto corner = [&](Vec2 place, Vec2 texel) {
+        Vec2 pixel = toPixels.apply(place);
+        if (toPixels.upright()) // on whole pixels a moving picture does not shimmer
+            pixel = {std::floor(pixel.x + 0.5F), std::floor(pixel.y + 0.5F)};
+        return Vertex{pixel, color * tint, texel};
+    };
+    const Vertex topLeft = corner({target.left, target.top}, {source.left, source.top});
+    const Vertex topRight = corner({target.right, target.top}, {source.right, source.top});
+    const Vertex bottomRight = corner({target.right, target.bottom}, {source.right, source.bottom});
+    const Vertex bottomLeft = corner({target.left, target.bottom}, {source.left, source.bottom});
+    graphics.fill(std::array{topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft},
+                  {&texture, blend, shrinks});
+}
+
+} // namespace engine
