@@ -18,7 +18,10 @@ struct Color {
     static constexpr Color grey(float level) { return {level, level, level}; }
 
     constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
-    friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+    friend constexpr Color operator*(Color x, Color y)
+    {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
     friend constexpr bool operator==(Color, Color) = default;
 };
 

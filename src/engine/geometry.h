@@ -45,7 +45,10 @@ struct Rect {
     constexpr Vec2 centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
     constexpr bool empty() const { return right <= left || bottom <= top; }
 
-    constexpr bool contains(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+    constexpr bool contains(Vec2 p) const
+    {
+        return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+    }
     constexpr bool touches(Rect other) const
     {
         return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;

@@ -30,7 +30,7 @@ struct Glyph {
 struct Vertex {
     Vec2 position; ///< In pixels.
     Color color;
-    Vec2 source;   ///< In shares of the texture.
+    Vec2 source; ///< In shares of the texture.
 };
 
 /// How a run of triangles is filled.

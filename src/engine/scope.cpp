@@ -76,8 +76,9 @@ Task Scope::transition(Node& node, Transition transition)
 {
     const Frames due = scheduler_.now() + framesFor(transition.delay) + Frames{1};
     const auto steps = static_cast<int>(atLeastOneFrame(transition.time).count());
-    return scheduler_.start(Scheduler::Phase::Transitions,
-                            {watch(), due, Frames{1}, steps, TransitionStep(node, std::move(transition), steps)});
+    return scheduler_.start(
+        Scheduler::Phase::Transitions,
+        {watch(), due, Frames{1}, steps, TransitionStep(node, std::move(transition), steps)});
 }
 
 } // namespace engine

@@ -32,7 +32,10 @@ public:
     /// Runs `action` once, on the next frame at the earliest.
     Task after(Milliseconds delay, Action action);
     /// Runs `action` again and again, at most once a frame.
-    Task every(Milliseconds period, Action action) { return repeat(Job::kForever, period, std::move(action)); }
+    Task every(Milliseconds period, Action action)
+    {
+        return repeat(Job::kForever, period, std::move(action));
+    }
     Task repeat(int times, Milliseconds period, Action action);
     /// Runs `action` in every frame, after the timers and the transitions.
     Task eachFrame(Action action);

@@ -7,12 +7,12 @@ namespace engine {
 /// The visible screen in content units: the whole content area, centred, plus the margins that the
 /// screen's shape adds on two sides.
 struct ScreenMetrics {
-    Size content;     ///< What every screen shows.
-    float acw = 0;    ///< Actual content width: the visible width, margins included.
-    float ach = 0;    ///< Actual content height.
-    float cx = 0;     ///< The centre.
+    Size content;  ///< What every screen shows.
+    float acw = 0; ///< Actual content width: the visible width, margins included.
+    float ach = 0; ///< Actual content height.
+    float cx = 0;  ///< The centre.
     float cy = 0;
-    float left = 0;   ///< The visible edges; `left` and `top` are 0 or negative.
+    float left = 0; ///< The visible edges; `left` and `top` are 0 or negative.
     float top = 0;
     float right = 0;
     float bottom = 0;

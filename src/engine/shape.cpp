@@ -81,7 +81,8 @@ Color Shape::fillAt(Vec2 point) const
 {
     const Rect box = localBounds();
     return mix(from_, to_,
-               axis_ == Axis::Horizontal ? (point.x - box.left) / box.width() : (point.y - box.top) / box.height());
+               axis_ == Axis::Horizontal ? (point.x - box.left) / box.width()
+                                         : (point.y - box.top) / box.height());
 }
 
 void Shape::draw(const Painter& painter) const

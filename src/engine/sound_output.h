@@ -9,7 +9,7 @@ namespace engine {
 /// A sound file that has been loaded for the rest of the run.
 struct Sound {
     std::string path;
-    bool streamed = false;        ///< Read while it plays, instead of being held whole.
+    bool streamed = false;         ///< Read while it plays, instead of being held whole.
     ExactMilliseconds duration{0}; ///< 0 when it could not be loaded; it is then never heard.
 };
 

@@ -44,7 +44,8 @@ void listTree(const Node& node, float outerRotation, Rect clip, std::vector<Show
     if (auto appearance = node.appearance(); appearance && area.touches(clip)) {
         const Vec2 scale = toStage.scale();
         const Size size{node.size().width * scale.x, node.size().height * scale.y};
-        objects.push_back({std::move(*appearance), node.id(), area.centre(), size, rotation, node.shownAlpha()});
+        objects.push_back(
+            {std::move(*appearance), node.id(), area.centre(), size, rotation, node.shownAlpha()});
     }
     for (const auto& child : node.children())
         listTree(*child, rotation, node.clips() ? area.within(clip) : clip, objects);

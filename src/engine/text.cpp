@@ -16,7 +16,8 @@ constexpr float kFontPixel = 1.0F / 8;
 
 using Measure = std::function<float(std::u32string_view)>;
 
-/// Splits `text` at its line breaks and, where `width` is not 0, at the blank before a word that does not fit.
+/// Splits `text` at its line breaks and, where `width` is not 0, at the blank before a word that does not
+/// fit.
 std::vector<std::u32string> breakLines(std::string_view text, float width, const Measure& measure)
 {
     std::vector<std::u32string> lines(1);
@@ -119,7 +120,8 @@ void Text::drawLetters(const Painter& painter, Vec2 shift, Color color) const
             continue;
         // A glyph is copied pixel for pixel, which is what keeps it sharp.
         const Vec2 pen = painter.toPixels.apply(Vec2{box.left, box.top} + letter.pen + shift);
-        const Painter atPen{painter.graphics, {.origin = {std::round(pen.x), std::round(pen.y)}}, painter.tint};
+        const Painter atPen{
+            painter.graphics, {.origin = {std::round(pen.x), std::round(pen.y)}}, painter.tint};
         atPen.picture(*glyph.texture, glyph.source, glyph.box, color);
     }
 }

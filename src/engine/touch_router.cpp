@@ -125,7 +125,8 @@ TouchRouter::Target TouchRouter::follow(const Target& holder, const Touch& touch
     Node* node = holder.get();
     if (!node)
         return holder;
-    for (Group* group = node->parent(); group && touch.phase != TouchPhase::Cancelled; group = group->parent()) {
+    for (Group* group = node->parent(); group && touch.phase != TouchPhase::Cancelled;
+         group = group->parent()) {
         if (!group->takesOver(touch))
             continue;
         Target heir{group, group->watch()};

@@ -26,8 +26,12 @@ AlertDialog::AlertDialog(engine::Engine& engine, engine::Alert alert)
     const engine::Rect inside = box.grownBy(-kMargin);
     view().add<engine::Shape>(screen().bounds(), engine::kBlack.withAlpha(0.65F));
     view().add<engine::Shape>(box, kBoxColor).rounded(16).stroked(kOutlineColor, 2);
-    view().add<engine::Text>(alert_.title, TextStyle{.size = 32, .font = Font::SystemBold}).at(screen().cx, inside.top + 20);
-    view().add<engine::Text>(alert_.message, TextStyle{.size = 26, .font = Font::System}).at(screen().cx, inside.top + 76);
+    view()
+        .add<engine::Text>(alert_.title, TextStyle{.size = 32, .font = Font::SystemBold})
+        .at(screen().cx, inside.top + 20);
+    view()
+        .add<engine::Text>(alert_.message, TextStyle{.size = 26, .font = Font::System})
+        .at(screen().cx, inside.top + 76);
 
     const float pitch = (inside.width() + kMargin) / static_cast<float>(alert_.buttons.size());
     const engine::Size buttonSize{pitch - kMargin, kButtonHeight};

@@ -59,7 +59,8 @@ void EventPump::handle(const SDL_Event& event)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
-            engine_.touch(kMouseFinger, event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
+            engine_.touch(kMouseFinger,
+                          event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
                           toContent(event.button.x, event.button.y));
         }
         break;
@@ -126,7 +127,8 @@ void EventPump::handleFinger(const SDL_Event& event, TouchPhase phase)
 
 void EventPump::handleGyroscope(const SDL_Event& event)
 {
-    const float seconds = lastSampleMs_ == 0 ? 0 : static_cast<float>(event.sensor.timestamp - lastSampleMs_) / 1000;
+    const float seconds =
+        lastSampleMs_ == 0 ? 0 : static_cast<float>(event.sensor.timestamp - lastSampleMs_) / 1000;
     lastSampleMs_ = event.sensor.timestamp;
     // The sensor gives radians a second, anticlockwise, about the axis through the screen.
     engine_.turn(-event.sensor.data[2] * seconds * 180 / std::numbers::pi_v<float>);

@@ -29,7 +29,10 @@ private:
     void handleFinger(const SDL_Event& event, engine::TouchPhase phase);
     void handleGyroscope(const SDL_Event& event);
     engine::Vec2 toContent(engine::Vec2 point) const;
-    engine::Vec2 toContent(int x, int y) const { return toContent({static_cast<float>(x), static_cast<float>(y)}); }
+    engine::Vec2 toContent(int x, int y) const
+    {
+        return toContent({static_cast<float>(x), static_cast<float>(y)});
+    }
 
     engine::Engine& engine_;
     const Window& window_;

@@ -63,7 +63,8 @@ float FontFile::advance(char32_t character)
 {
     const auto [known, isNew] = advances_.try_emplace(character);
     if (isNew)
-        known->second = static_cast<float>(metricsOf(face_->at(kMeasuringSize), character).advance) / kMeasuringSize;
+        known->second =
+            static_cast<float>(metricsOf(face_->at(kMeasuringSize), character).advance) / kMeasuringSize;
     return known->second;
 }
 
@@ -71,8 +72,9 @@ FontFile::Rendered FontFile::render(char32_t character, int pixelSize)
 {
     TTF_Font* font = face_->at(pixelSize);
     const Metrics metrics = metricsOf(font, character);
-    SDL_Surface* pixels =
-        metrics.right > metrics.left ? TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}) : nullptr;
+    SDL_Surface* pixels = metrics.right > metrics.left
+                              ? TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})
+                              : nullptr;
     return {{pixels, SDL_FreeSurface}, std::min(0, metrics.left)};
 }
 

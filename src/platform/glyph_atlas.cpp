@@ -39,7 +39,8 @@ GlyphAtlas::Cursor GlyphAtlas::reserve(int width, int height)
     return place;
 }
 
-const engine::Glyph& GlyphAtlas::glyph(SDL_Renderer* renderer, engine::Font font, int pixelSize, char32_t character)
+const engine::Glyph& GlyphAtlas::glyph(SDL_Renderer* renderer, engine::Font font, int pixelSize,
+                                       char32_t character)
 {
     const std::uint64_t key =
         static_cast<std::uint64_t>(font) << 56U | static_cast<std::uint64_t>(pixelSize) << 32U | character;

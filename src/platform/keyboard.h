@@ -10,13 +10,14 @@ namespace platform {
 class Keyboard {
 public:
     /// For --help.
-    static constexpr std::string_view kHelp = "Keys:\n"
-                                              "  Space, Up      gas pedal\n"
-                                              "  Enter, Shift   shift paddle\n"
-                                              "  N              nitro\n"
-                                              "  Left, Right    turn the phone: a few quick turns regain grip\n"
-                                              "  Esc            the phone's back key\n"
-                                              "The mouse is a finger; its wheel scrolls lists.";
+    static constexpr std::string_view kHelp =
+        "Keys:\n"
+        "  Space, Up      gas pedal\n"
+        "  Enter, Shift   shift paddle\n"
+        "  N              nitro\n"
+        "  Left, Right    turn the phone: a few quick turns regain grip\n"
+        "  Esc            the phone's back key\n"
+        "The mouse is a finger; its wheel scrolls lists.";
 
     /// The code of the key that SDL knows by this name, such as "Space" or "Left Shift".
     static std::optional<int> keyNamed(const std::string& name);

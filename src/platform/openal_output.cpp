@@ -35,13 +35,15 @@ private:
     int saved_ = dup(STDERR_FILENO);
 };
 
-std::unique_ptr<OpenAlOutput> openOn(ALCdevice* opened, const ALCint* attributes, const std::filesystem::path& assets)
+std::unique_ptr<OpenAlOutput> openOn(ALCdevice* opened, const ALCint* attributes,
+                                     const std::filesystem::path& assets)
 {
     Handle<ALCdevice> device(opened, [](ALCdevice* handle) { alcCloseDevice(handle); });
-    Handle<ALCcontext> context(opened ? alcCreateContext(opened, attributes) : nullptr, [](ALCcontext* handle) {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(handle);
-    });
+    Handle<ALCcontext> context(opened ? alcCreateContext(opened, attributes) : nullptr,
+                               [](ALCcontext* handle) {
+                                   alcMakeContextCurrent(nullptr);
+                                   alcDestroyContext(handle);
+                               });
     if (!context || alcMakeContextCurrent(context.get()) == ALC_FALSE)
         return nullptr;
     return std::make_unique<OpenAlOutput>(assets, std::move(device), std::move(context));
@@ -61,7 +63,8 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::openLoopback(const std::filesystem::
 {
     // Without the limiter, a mix that would clip shows it.
     constexpr std::array<ALCint, 9> kAttributes{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate,
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+        ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackRate,
         ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
     const Hush hush;
     auto output = openOn(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes.data(), assets);
@@ -90,11 +93,13 @@ engine::ExactMilliseconds OpenAlOutput::load(const std::string& path, bool strea
     return file.duration();
 }
 
-void OpenAlOutput::start(int channel, const engine::Sound& sound, engine::ExactMilliseconds position, bool loops)
+void OpenAlOutput::start(int channel, const engine::Sound& sound, engine::ExactMilliseconds position,
+                         bool loops)
 {
     stop(channel);
-    voices_[channel] = sound.streamed ? std::make_unique<OpenAlVoice>(SoundFile(assets_ / sound.path), position, loops)
-                                      : std::make_unique<OpenAlVoice>(sounds_.at(sound.path), position, loops);
+    voices_[channel] = sound.streamed
+                           ? std::make_unique<OpenAlVoice>(SoundFile(assets_ / sound.path), position, loops)
+                           : std::make_unique<OpenAlVoice>(sounds_.at(sound.path), position, loops);
 }
 
 void OpenAlOutput::control(int channel, float gain, bool paused)

@@ -20,13 +20,15 @@ public:
     /// Mixes only when `mixFrame` asks. Throws when it cannot be opened.
     static std::unique_ptr<OpenAlOutput> openLoopback(const std::filesystem::path& assets);
 
-    OpenAlOutput(std::filesystem::path assets, Handle<ALCdevice_struct> device, Handle<ALCcontext_struct> context);
+    OpenAlOutput(std::filesystem::path assets, Handle<ALCdevice_struct> device,
+                 Handle<ALCcontext_struct> context);
 
     /// Loopback only: appends one game frame of the mix, left and right in turn.
     void mixFrame(std::vector<float>& samples);
 
     engine::ExactMilliseconds load(const std::string& path, bool streamed) override;
-    void start(int channel, const engine::Sound& sound, engine::ExactMilliseconds position, bool loops) override;
+    void start(int channel, const engine::Sound& sound, engine::ExactMilliseconds position,
+               bool loops) override;
     void control(int channel, float gain, bool paused) override;
     void stop(int channel) override;
     void update() override;

@@ -9,13 +9,16 @@ namespace {
 
 SDL_Color toSdl(engine::Color color)
 {
-    const auto byte = [](float share) { return static_cast<Uint8>(std::lround(std::clamp(share, 0.0F, 1.0F) * 255)); };
+    const auto byte = [](float share) {
+        return static_cast<Uint8>(std::lround(std::clamp(share, 0.0F, 1.0F) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
 } // namespace
 
-SdlGraphics::SdlGraphics(const std::filesystem::path& assets) : textures_(assets), glyphs_(assets, textures_) {}
+SdlGraphics::SdlGraphics(const std::filesystem::path& assets) : textures_(assets), glyphs_(assets, textures_)
+{}
 
 SdlGraphics::~SdlGraphics() = default;
 

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-SoundFile::SoundFile(const std::filesystem::path& path) : file_(nullptr, [](SNDFILE* file) { sf_close(file); })
+SoundFile::SoundFile(const std::filesystem::path& path)
+    : file_(nullptr, [](SNDFILE* file) { sf_close(file); })
 {
     SF_INFO info{};
     file_.reset(sf_open(path.c_str(), SFM_READ, &info));

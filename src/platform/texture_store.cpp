@@ -25,7 +25,8 @@ Coverage measure(const SDL_Surface& surface)
     engine::Rect box{width, height, 0, 0};
     Uint32 common = ~0U;
     for (int y = 0; y < surface.h; ++y) {
-        const std::span row(static_cast<const Uint32*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch / 4,
+        const std::span row(static_cast<const Uint32*>(surface.pixels) +
+                                std::ptrdiff_t{y} * surface.pitch / 4,
                             static_cast<std::size_t>(surface.w));
         for (const Uint32 pixel : row)
             common &= pixel;
@@ -33,7 +34,8 @@ Coverage measure(const SDL_Surface& surface)
         if (first == row.end())
             continue;
         const auto end = std::find_if(row.rbegin(), row.rend(), inked).base();
-        box = {std::min(box.left, static_cast<float>(first - row.begin())), std::min(box.top, static_cast<float>(y)),
+        box = {std::min(box.left, static_cast<float>(first - row.begin())),
+               std::min(box.top, static_cast<float>(y)),
                std::max(box.right, static_cast<float>(end - row.begin())), static_cast<float>(y + 1)};
     }
     return {{box.left / width, box.top / height, box.right / width, box.bottom / height},
@@ -77,7 +79,8 @@ TextureStore::Entry& TextureStore::upload(SDL_Renderer* renderer, const engine::
 {
     Entry& entry = entries_.at(static_cast<std::size_t>(texture.id));
     if (const Handle<SDL_Surface> surface = std::move(entry.waiting)) {
-        entry.uploaded.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+        entry.uploaded.reset(
+            SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
         if (SDL_UpdateTexture(entry.uploaded.get(), nullptr, surface->pixels, surface->pitch) != 0)
             throw sdlError("cannot make a texture");
     }

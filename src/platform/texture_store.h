@@ -29,7 +29,8 @@ public:
     /// A transparent square for `write` to fill.
     const engine::Texture& blank(int side);
     /// `pixels` are ARGB.
-    void write(SDL_Renderer* renderer, const engine::Texture& texture, int x, int y, const SDL_Surface& pixels);
+    void write(SDL_Renderer* renderer, const engine::Texture& texture, int x, int y,
+               const SDL_Surface& pixels);
 
     /// The renderer's texture, set up to draw with `brush`. With `solid`, no vertex is translucent.
     SDL_Texture* prepare(SDL_Renderer* renderer, const engine::Brush& brush, bool solid);

@@ -16,14 +16,15 @@ SDL_Window* openWindow(const std::string& title, engine::Size size, Window::Mode
 {
     // Asking for OpenGL at once spares the renderer from opening the window a second time.
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
-    if (SDL_DisplayMode desktop; mode == Window::Mode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    if (SDL_DisplayMode desktop;
+        mode == Window::Mode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         size = toSize(desktop.w, desktop.h);
     }
     for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-        if (SDL_Window* window =
-                SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 static_cast<int>(size.width), static_cast<int>(size.height), flags | drawing))
+        if (SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                                  SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                                                  static_cast<int>(size.height), flags | drawing))
             return window;
     }
     throw sdlError("cannot open a window");
@@ -56,8 +57,9 @@ Window::Video::~Video()
 Window::Window(const std::string& title, engine::Size size, Mode mode)
     : video_(mode),
       window_(openWindow(title, size, mode), SDL_DestroyWindow),
-      renderer_(SDL_CreateRenderer(window_.get(), -1, mode == Mode::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
-                SDL_DestroyRenderer)
+      renderer_(
+          SDL_CreateRenderer(window_.get(), -1, mode == Mode::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
+          SDL_DestroyRenderer)
 {
     if (!renderer_)
         throw sdlError("cannot draw in the window");
@@ -106,7 +108,8 @@ void Window::savePng(const std::string& path) const
                                                                   static_cast<int>(size.height), 0,
                                                                   SDL_PIXELFORMAT_RGB24),
                                    SDL_FreeSurface);
-    if (!shot || SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||
+    if (!shot ||
+        SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||
         IMG_SavePNG(shot.get(), path.c_str()) != 0)
         throw sdlError("cannot write " + path);
 }

@@ -4,7 +4,7 @@
 #include "data/driving_options.h"
 #include "data/language.h"
 #include "data/numbered.h"
-#include "texts/text.h"
+#include "texts/phrase.h"
 
 #include <span>
 #include <string>
@@ -20,125 +20,125 @@ struct GeneralTexts {
     using Labels = Numbered<std::string_view, kChampionshipCount>;
 
     // Menu
-    Text menububble1;
-    Text menububble2;
-    Text gotoraces;
-    Text gotogarage;
-    Text gotobuys;
-    Text gotoimprove;
-    Text gotosettings;
-    Text achievements;
-    Text rate; ///< Opens the leaderboard.
+    Phrase menububble1;
+    Phrase menububble2;
+    Phrase gotoraces;
+    Phrase gotogarage;
+    Phrase gotobuys;
+    Phrase gotoimprove;
+    Phrase gotosettings;
+    Phrase achievements;
+    Phrase rate; ///< Opens the leaderboard.
 
     // Settings
-    Text settingstitle;
-    Text musicsounds;
-    Text ppolicy;
-    Text pads; ///< Opens the question on personalised ads.
-    Text languages;
-    Text credits;
-    Text moregames;
+    Phrase settingstitle;
+    Phrase musicsounds;
+    Phrase ppolicy;
+    Phrase pads; ///< Opens the question on personalised ads.
+    Phrase languages;
+    Phrase credits;
+    Phrase moregames;
 
     // Credits
-    Text creditstitle;
-    Text creditsoswamer1; ///< A name; the key ending in 2 is the role.
-    Text creditsoswamer2;
-    Text creditsilmapon1;
-    Text creditsilmapon2;
-    Text creditslavhult1;
-    Text creditslavhult2;
+    Phrase creditstitle;
+    Phrase creditsoswamer1; ///< A name; the key ending in 2 is the role.
+    Phrase creditsoswamer2;
+    Phrase creditsilmapon1;
+    Phrase creditsilmapon2;
+    Phrase creditslavhult1;
+    Phrase creditslavhult2;
 
     // More games
-    Text moregamestitle;
-    Text moregamesgame1; ///< Both slots' button.
-    Text creditsgame11;  ///< The first slot's title.
-    Text creditsgame12;  ///< Its tag line.
-    Text creditsgame21;  ///< The second slot's title.
-    Text creditsgame22;  ///< Its tag line.
+    Phrase moregamestitle;
+    Phrase moregamesgame1; ///< Both slots' button.
+    Phrase creditsgame11;  ///< The first slot's title.
+    Phrase creditsgame12;  ///< Its tag line.
+    Phrase creditsgame21;  ///< The second slot's title.
+    Phrase creditsgame22;  ///< Its tag line.
 
     // Race kinds
-    Text kindofracestreet;
-    Text kindofracechampion;
-    Text kindofracestory;
-    Text kindofraceextra1; ///< Across the story button.
+    Phrase kindofracestreet;
+    Phrase kindofracechampion;
+    Phrase kindofracestory;
+    Phrase kindofraceextra1; ///< Across the story button.
 
     // Garage
-    Text mygaragetitle;
-    Text mygaragebubble1;
-    Text mygaragerace;
-    Text mygarageimprove;
-    Text thepaint;
-    Text mygaragebuy;
-    Text mygaragechose;
+    Phrase mygaragetitle;
+    Phrase mygaragebubble1;
+    Phrase mygaragerace;
+    Phrase mygarageimprove;
+    Phrase thepaint;
+    Phrase mygaragebuy;
+    Phrase mygaragechose;
 
     // Painter
-    Text mypainttitle;
-    Text mypaintbutton;
-    Text mypaintbubble1; ///< On arrival.
-    Text mypaintbubble2; ///< After a paint job.
-    Text mypaintbubble3;
-    Text mypaintbubble4; ///< When the coins fall short.
+    Phrase mypainttitle;
+    Phrase mypaintbutton;
+    Phrase mypaintbubble1; ///< On arrival.
+    Phrase mypaintbubble2; ///< After a paint job.
+    Phrase mypaintbubble3;
+    Phrase mypaintbubble4; ///< When the coins fall short.
 
     // Dealer
-    Text thedealertitle;
-    Text thedealerbubble1;
-    Text thedealertopspeed;
-    Text thedealerkmh;
-    Text thedealerhorsepower;
-    Text thedealerhp;
-    Text thedealerweight;
-    Text thedealerkilos;
-    Text thedealerhandle;
-    Text thedealermygarage;
-    Text thedealerbuynow;
+    Phrase thedealertitle;
+    Phrase thedealerbubble1;
+    Phrase thedealertopspeed;
+    Phrase thedealerkmh;
+    Phrase thedealerhorsepower;
+    Phrase thedealerhp;
+    Phrase thedealerweight;
+    Phrase thedealerkilos;
+    Phrase thedealerhandle;
+    Phrase thedealermygarage;
+    Phrase thedealerbuynow;
 
     // Workshop
-    Text theimprovetitle;
-    Text theimprovebubble1;
-    Text theimprovenewturbo; ///< On opening the kind.
-    Text theimprovenewnitro;
-    Text theimprovenewexhaust;
-    Text theimprovenewecu;
-    Text theimprovenewfilter;
-    Text theimprovenewcubism;
-    Text theimprovenewcool;
-    Text theimprovenewturbogood; ///< Follows the fitted part's name.
-    Text theimprovenewnitrogood;
-    Text theimprovenewexhaustgood;
-    Text theimprovenewecugood;
-    Text theimprovenewfiltergood;
-    Text theimprovenewcubismgood;
-    Text theimprovenewcoolgood;
-    Text theimprovetopspeed;
-    Text theimprovekmh;
-    Text theimprovehorsepower;
-    Text theimprovehp;
-    Text theimproveweight;
-    Text theimprovekilos;
-    Text theimprovehandle;
-    Text theimprovemygarage;
-    Text theimproverace;
+    Phrase theimprovetitle;
+    Phrase theimprovebubble1;
+    Phrase theimprovenewturbo; ///< On opening the kind.
+    Phrase theimprovenewnitro;
+    Phrase theimprovenewexhaust;
+    Phrase theimprovenewecu;
+    Phrase theimprovenewfilter;
+    Phrase theimprovenewcubism;
+    Phrase theimprovenewcool;
+    Phrase theimprovenewturbogood; ///< Follows the fitted part's name.
+    Phrase theimprovenewnitrogood;
+    Phrase theimprovenewexhaustgood;
+    Phrase theimprovenewecugood;
+    Phrase theimprovenewfiltergood;
+    Phrase theimprovenewcubismgood;
+    Phrase theimprovenewcoolgood;
+    Phrase theimprovetopspeed;
+    Phrase theimprovekmh;
+    Phrase theimprovehorsepower;
+    Phrase theimprovehp;
+    Phrase theimproveweight;
+    Phrase theimprovekilos;
+    Phrase theimprovehandle;
+    Phrase theimprovemygarage;
+    Phrase theimproverace;
 
     // Parts box
-    Text minocash;
-    Text powerlimit;
-    Text mibuybtn;
+    Phrase minocash;
+    Phrase powerlimit;
+    Phrase mibuybtn;
 
     // Street-race set-up
-    Text streetracebubble1; ///< Typed speech, before a series.
-    Text streetracebubble2; ///< Typed speech, within a series.
-    Text streetracegears;
-    Text streetracegas;
-    Text streetracegearsgas;
-    Text streetraceletsgo;
-    Text tcontext;  ///< The choice that turns traction control OFF.
-    Text tcofftext; ///< The choice that turns it ON.
+    Phrase streetracebubble1; ///< Typed speech, before a series.
+    Phrase streetracebubble2; ///< Typed speech, within a series.
+    Phrase streetracegears;
+    Phrase streetracegas;
+    Phrase streetracegearsgas;
+    Phrase streetraceletsgo;
+    Phrase tcontext;  ///< The choice that turns traction control OFF.
+    Phrase tcofftext; ///< The choice that turns it ON.
 
     // Race
-    Text firstcontrolstart;    ///< The tutorial for gears only.
-    Text secondcontrolstart;   ///< For gas only.
-    Text thirdcontrolstart;    ///< For gears and gas.
-    Text champracenumber;      ///< Between a championship's label and the race number.
+    Phrase firstcontrolstart;  ///< The tutorial for gears only.
+    Phrase secondcontrolstart; ///< For gas only.
+    Phrase thirdcontrolstart;  ///< For gears and gas.
+    Phrase champracenumber;    ///< Between a championship's label and the race number.
     ChatLines herochatitems1;  ///< The player's opening lines.
     ChatLines herochatitems2;  ///< When the race goes well.
     ChatLines herochatitems3;  ///< When it goes badly.
@@ -149,47 +149,47 @@ struct GeneralTexts {
     ChatLines enemychatitems4;
 
     // Race result
-    Text mrcnextrace;
-    Text mrcnmorvakis; ///< The main button after a lost street race.
-    Text mrcimprove;
-    Text mrcgarage;
-    Text mrcraces; ///< The stop button.
-    Text mrcmorecoins;
-    Text mrcyouwoncoins1; ///< Before the amount.
-    Text mrcyouwoncoins2; ///< After it.
-    Text mrcdoubleornothing;
-    Text mrcwhatyouchose;
-    Text mrcnewchampionship;
-    Text mrcurchamp;
-    Text mrcuwonprize; ///< Before the prize.
-    Text mrcwhatnow;
-    Text mrcnicechamprace;
-    Text mrcnextchamprace;
-    Text mrcfeelstrong;
-    Text nomoreenemies;
-    Text mrcteatime;
-    Text mrcbebetter;
-    Text mrcuorcar;
-    Text mrcdidntwait1;
-    Text mrcdidntwait2;
-    Text mrcdidntwait3;
-    Text mrcnotready;
-    Text mrccomeback;
-    Text mrcandbebetter;
+    Phrase mrcnextrace;
+    Phrase mrcnmorvakis; ///< The main button after a lost street race.
+    Phrase mrcimprove;
+    Phrase mrcgarage;
+    Phrase mrcraces; ///< The stop button.
+    Phrase mrcmorecoins;
+    Phrase mrcyouwoncoins1; ///< Before the amount.
+    Phrase mrcyouwoncoins2; ///< After it.
+    Phrase mrcdoubleornothing;
+    Phrase mrcwhatyouchose;
+    Phrase mrcnewchampionship;
+    Phrase mrcurchamp;
+    Phrase mrcuwonprize; ///< Before the prize.
+    Phrase mrcwhatnow;
+    Phrase mrcnicechamprace;
+    Phrase mrcnextchamprace;
+    Phrase mrcfeelstrong;
+    Phrase nomoreenemies;
+    Phrase mrcteatime;
+    Phrase mrcbebetter;
+    Phrase mrcuorcar;
+    Phrase mrcdidntwait1;
+    Phrase mrcdidntwait2;
+    Phrase mrcdidntwait3;
+    Phrase mrcnotready;
+    Phrase mrccomeback;
+    Phrase mrcandbebetter;
 
     // Championships
-    Text championstitle;
+    Phrase championstitle;
     Labels championsbtexttable; ///< Labels, by championship.
 
     // Race ladder
     Labels currentchampracetable; ///< Labels, by race.
 
     // Achievement notice
-    Text achievementunlocked;
-    Text achievementintshow; ///< For a device with no connection.
-    Text achievementwintext;
-    Text achievemenlosettext;
-    Text badgeWon; ///< Between a championship's label and a badge's description.
+    Phrase achievementunlocked;
+    Phrase achievementintshow; ///< For a device with no connection.
+    Phrase achievementwintext;
+    Phrase achievemenlosettext;
+    Phrase badgeWon; ///< Between a championship's label and a badge's description.
     Numbered<std::string_view, kBadgeCount> badgeDescriptions;
 
     /// The achievement's line for winning this badge of this championship.

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/language.h"
-#include "texts/text.h"
+#include "texts/phrase.h"
 
 namespace game {
 
 /// The story's texts in one language.
 struct StoryTexts {
-    Text storycommingsoon; ///< A typed speech: "^" starts a new line.
+    Phrase storycommingsoon; ///< A typed speech: "^" starts a new line.
 };
 
 inline constexpr StoryTexts storytextsenglish{.storycommingsoon = "Comming soon^on the next^update!"};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/save_store.h"
+#include "data/shared_state.h"
+#include "engine/engine.h"
+#include "engine/preferences.h"
+
+namespace game {
+
+/// What lasts for the whole run, as screens and modules see it. Start-up owns all of it.
+struct Context {
+    engine::Engine& engine;
+    SaveStore& saves;
+    engine::Preferences& preferences;
+    SharedState& state;
+};
+
+} // namespace game

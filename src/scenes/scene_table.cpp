@@ -1,0 +1,58 @@
+#include "scenes/scene_table.h"
+
+// The front end
+#include "scenes/languagez.h"
+
+// The ways to a race
+#include "scenes/scene_names.h"
+
+// The race
+
+// The cars
+
+#include <stdexcept>
+
+namespace game {
+namespace {
+
+struct Entry {
+    std::string_view name;
+    std::unique_ptr<engine::Scene> (*load)(Context&);
+};
+
+/// Further template arguments go to the screen's constructor, after the context.
+template <class Kind, auto... Arguments>
+std::unique_ptr<engine::Scene> load(Context& context)
+{
+    return std::make_unique<Kind>(context, Arguments...);
+}
+
+constexpr auto kScenes = std::to_array<Entry>({
+    // The front end
+    {scene::kLanguage, load<LanguageScreen>},
+
+    // The ways to a race
+
+    // The race
+
+    // The cars
+});
+
+class Unbuilt final : public engine::Scene {
+public:
+    using Scene::Scene;
+    void create() override {}
+};
+
+} // namespace
+
+std::unique_ptr<engine::Scene> loadScene(std::string_view name, Context& context)
+{
+    for (const Entry& entry : kScenes) {
+        if (entry.name == name)
+            return entry.load(context);
+    }
+    return std::make_unique<Unbuilt>(context.engine);
+}
+
+} // namespace game

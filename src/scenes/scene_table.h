@@ -1,0 +1,10 @@
+#pragma once
+
+#include "modules/context.h"
+
+namespace game {
+
+/// Loads the screen of this name. Throws `std::invalid_argument` when there is none.
+std::unique_ptr<engine::Scene> loadScene(std::string_view name, Context& context);
+
+} // namespace game

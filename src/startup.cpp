@@ -1,0 +1,62 @@
+#include "startup.h"
+
+#include "scenes/scene_names.h"
+#include "scenes/scene_table.h"
+#include "ui/sounds.h"
+
+namespace game {
+namespace {
+
+constexpr int kYesButton = 1;
+
+engine::SystemUi systemUiFor(std::optional<int> androidApiLevel)
+{
+    constexpr int kFirstImmersiveLevel = 19;
+    return androidApiLevel && *androidApiLevel < kFirstImmersiveLevel ? engine::SystemUi::LowProfile
+                                                                      : engine::SystemUi::ImmersiveSticky;
+}
+
+} // namespace
+
+Game::Game(const engine::Host& host, engine::Storage& storage, std::ostream& errors)
+    : engine_(host),
+      saves_(storage, errors),
+      preferences_(storage, errors),
+      context_{engine_, saves_, preferences_, state_}
+{
+    host.device.takeOverScreen(systemUiFor(host.device.androidApiLevel()));
+    engine_.audio().reserveChannels(kMusicChannel);
+    engine_.setKeyListener([this](engine::KeyEvent event) { return onSystemKey(event); });
+    saves_.ensureSaveFiles();
+
+    engine::SceneManager& scenes = engine_.scenes();
+    scenes.setLoader([this](std::string_view name) { return loadScene(name, context_); });
+    scenes.goTo(scene::kLanguage);
+    scenes.advance();
+}
+
+Game::~Game()
+{
+    engine_.shutDown();
+}
+
+bool Game::onSystemKey(engine::KeyEvent event)
+{
+    using engine::SystemKey;
+    if (event.key == SystemKey::Back && !event.down) {
+        engine_.device().showAlert(
+            engine_,
+            {"Exit", "Really?", {"Yes", "No"}, [this](std::optional<int> button) { onExitAlert(button); }});
+    }
+    const bool changesVolume =
+        event.down && (event.key == SystemKey::VolumeUp || event.key == SystemKey::VolumeDown);
+    return !changesVolume;
+}
+
+void Game::onExitAlert(std::optional<int> button)
+{
+    if (button == kYesButton)
+        engine_.device().requestExit();
+}
+
+} // namespace game
