@@ -22,7 +22,8 @@ Game::Game(const engine::Host& host, engine::Storage& storage, std::ostream& err
     : engine_(host),
       saves_(storage, errors),
       preferences_(storage, errors),
-      context_{engine_, saves_, preferences_, state_}
+      surveynetwork_(engine_.scheduler()),
+      context_{engine_, saves_, preferences_, state_, {}, surveynetwork_, onlineStart_}
 {
     host.device.takeOverScreen(systemUiFor(host.device.androidApiLevel()));
     engine_.audio().reserveChannels(kMusicChannel);

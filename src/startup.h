@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/context.h"
+#include "services/offline_survey_network.h"
 
 namespace game {
 
@@ -27,7 +28,9 @@ private:
     SaveStore saves_;
     engine::Preferences preferences_;
     SharedState state_;
+    OfflineSurveyNetwork surveynetwork_;
     Context context_;
+    OnlineStart onlineStart_{context_};
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "data/shared_state.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
+#include "modules/online_start.h"
 
 namespace game {
 
@@ -13,6 +14,12 @@ struct Context {
     SaveStore& saves;
     engine::Preferences& preferences;
     SharedState& state;
+
+    struct {
+        GameService* gameservices = nullptr; ///< None on a device that has no game service.
+    } gdata;
+    SurveyNetwork& surveynetwork;
+    OnlineStart& onlineStart;
 };
 
 } // namespace game
