@@ -1,6 +1,7 @@
 #include "scenes/languagez.h"
 
 #include "modules/consent.h"
+#include "scenes/gdpr/consent_scenes.h"
 
 namespace game {
 namespace {
@@ -36,10 +37,7 @@ void LanguageScreen::chooseLanguage(Language language)
 {
     play(sound::kClick);
     changePlayer([language](PlayerRecord& player) { player.languagechosen = language; });
-    if (consentGiven(context().preferences))
-        goTo(scene::kMenu);
-    else
-        goTo(language == Language::Greek ? scene::kConsentQuestionGreek : scene::kConsentQuestionEnglish);
+    goTo(consentGiven(context().preferences) ? scene::kMenu : consentScenes(language).question);
     state().frontEnd.sendfromsettings = false;
 }
 

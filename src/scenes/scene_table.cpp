@@ -1,7 +1,13 @@
 #include "scenes/scene_table.h"
 
 // The front end
+#include "scenes/credits.h"
+#include "scenes/gdpr/consent_answer.h"
+#include "scenes/gdpr/consent_question.h"
 #include "scenes/languagez.h"
+#include "scenes/menu.h"
+#include "scenes/moregames.h"
+#include "scenes/settings.h"
 
 // The ways to a race
 #include "scenes/scene_names.h"
@@ -30,6 +36,16 @@ std::unique_ptr<engine::Scene> load(Context& context)
 constexpr auto kScenes = std::to_array<Entry>({
     // The front end
     {scene::kLanguage, load<LanguageScreen>},
+    {scene::kConsentQuestionEnglish, load<ConsentQuestion, Language::English>},
+    {scene::kConsentQuestionGreek, load<ConsentQuestion, Language::Greek>},
+    {scene::kConsentYesEnglish, load<ConsentAnswer, Language::English, Consent::Agreed>},
+    {scene::kConsentYesGreek, load<ConsentAnswer, Language::Greek, Consent::Agreed>},
+    {scene::kConsentNoEnglish, load<ConsentAnswer, Language::English, Consent::Declined>},
+    {scene::kConsentNoGreek, load<ConsentAnswer, Language::Greek, Consent::Declined>},
+    {scene::kMenu, load<MenuScreen>},
+    {scene::kSettings, load<SettingsScreen>},
+    {scene::kCredits, load<CreditsScreen>},
+    {scene::kMoreGames, load<MoreGamesScreen>},
 
     // The ways to a race
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scenes/common/panel_screen.h"
+
+namespace game {
+
+/// The three people who made the game, and their roles.
+class CreditsScreen final : public PanelScreen {
+public:
+    explicit CreditsScreen(Context& context) : PanelScreen(context, music::kMenu) {}
+
+    void create() override;
+
+private:
+    void addEntry(std::string_view name, std::string_view role, float y);
+};
+
+} // namespace game
