@@ -111,6 +111,9 @@ struct SharedState {
         int tcscounter = 0;          ///< Frames towards it since the last shift.
         bool tcslosecontrol = false; ///< The grip is lost now.
         int tcsreactioncounter = 0;  ///< Frames spent without grip.
+
+        /// Forgets a loss of grip that an earlier race left behind.
+        void clearLoss() { *this = {.gearboxspeedtcs = gearboxspeedtcs}; }
     } traction;
 
     /// Between the workshop and its parts box. "Imprv" is an improvement: a part.

@@ -10,7 +10,13 @@
 #include "scenes/settings.h"
 
 // The ways to a race
+#include "scenes/championcurrent.h"
+#include "scenes/championmode.h"
+#include "scenes/helpnextrace.h"
+#include "scenes/kindofrace.h"
 #include "scenes/scene_names.h"
+#include "scenes/storymode.h"
+#include "scenes/testmode.h"
 
 // The race
 
@@ -48,6 +54,12 @@ constexpr auto kScenes = std::to_array<Entry>({
     {scene::kMoreGames, load<MoreGamesScreen>},
 
     // The ways to a race
+    {scene::kRaceKinds, load<RaceKindScreen>},
+    {scene::kStreetSetup, load<StreetSetupScreen>},
+    {scene::kChampionships, load<ChampionshipListScreen>},
+    {scene::kLadder, load<LadderScreen>},
+    {scene::kNextRace, load<NextRaceScreen>},
+    {scene::kStory, load<StoryScreen>},
 
     // The race
 

@@ -6,7 +6,6 @@ namespace game {
 namespace {
 
 constexpr Size kBackgroundSize{1440, 720};
-constexpr float kTitleSize = 32;
 /// Kept free at both ends of the title bar.
 constexpr float kTitleMargin = 130;
 
@@ -28,13 +27,13 @@ Image& addBackground(Group& group, std::string_view path)
     return group.add<Image>(path, kBackgroundSize).at(group.stage().screen().centre());
 }
 
-Image& addTitleBar(Group& group, std::string_view title)
+Image& addTitleBar(Group& group, std::string_view title, float textSize)
 {
     const ScreenMetrics& screen = group.stage().screen();
     Image& bar = addFrame(group, kTitleBar,
                           Rect::from({screen.left, screen.top}, {screen.acw, kTitleBar.size.height}));
     // Centred on the part above the bar's stripe.
-    group.add<Text>(title, lettering(kTitleSize, kGold, {screen.acw - 2 * kTitleMargin, 0}))
+    group.add<Text>(title, lettering(textSize, kGold, {screen.acw - 2 * kTitleMargin, 0}))
         .at(screen.cx, bar.y() - kTitleBar.border / 2 + 2);
     return bar;
 }

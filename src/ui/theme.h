@@ -54,6 +54,6 @@ Image& addFrame(Group& group, const engine::SlicedPicture& picture, Rect area);
 Image& addBackground(Group& group, std::string_view path);
 
 /// The bar across the top of the screen, with the title in its middle, clear of a back arrow.
-Image& addTitleBar(Group& group, std::string_view title);
+Image& addTitleBar(Group& group, std::string_view title, float textSize = 32);
 
 } // namespace game

@@ -48,6 +48,7 @@ protected:
 
     /// Makes an action one that the press lock covers. Only leaving the screen clears the lock.
     Action unlessLocked(Action action) const;
+    bool locked() const { return locked_; }
 
     Button& addBackArrow(std::string_view id, Action action);
     /// The usual back arrow's action: clicks and goes to `scene`.

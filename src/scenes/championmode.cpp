@@ -1,0 +1,117 @@
+#include "scenes/championmode.h"
+
+#include "scenes/common/driving_plates.h"
+#include "scenes/common/row_list.h"
+#include "scenes/common/scenery.h"
+
+namespace game {
+namespace {
+
+constexpr RowList::Style kRows{.button = {320, 60}, .labelSize = 24, .noteSize = 20, .closedNoteAlpha = 0.3F};
+constexpr float kTitleBlockHeight = 136;
+constexpr Size kHandSize{80, 80};
+/// A player who has opened this championship has found out that the list scrolls.
+constexpr int kHintEndsWith = 5;
+/// What a screen needs beyond the content's height for a second row of traction plates.
+constexpr float kSecondRowHeight = 68;
+
+} // namespace
+
+ChampionshipListScreen::ChampionshipListScreen(Context& context)
+    : Screen(context, music::kGarage), progress_(saves().loadRecord<ChampionshipProgress>())
+{}
+
+void ChampionshipListScreen::create()
+{
+    state().traction.clearLoss();
+    state().reactions.wrongshifts = 0;
+    state().reactions.reactioncounter = 0;
+
+    Rect area = panelArea(screen());
+    area.top = screen().top + kTitleBlockHeight;
+    // The hand runs in the lane between the list and the plates.
+    const Rect list{area.left, area.top, area.right - DrivingPlates::kWidth - kHandSize.width / 2,
+                    area.bottom};
+
+    addRandomBackground(view(), random());
+    addTitleBlock();
+    addList(list);
+    if (!progress_.isUnlocked(kHintEndsWith))
+        addHandHint(list);
+    addPlates(area);
+    addBackArrow("gotoMenu", clickAndGoTo(scene::kRaceKinds));
+}
+
+void ChampionshipListScreen::addTitleBlock()
+{
+    const Rect bar = addTitleBar(view(), texts().championstitle).bounds();
+    coins_ = &view().add<CoinReadout>(player().coins, engine::kTopEdge).at(screen().cx, bar.bottom + 6);
+}
+
+void ChampionshipListScreen::addList(Rect area)
+{
+    auto& list = view().add<RowList>(scope(), area, kRows, progress_.champtotal);
+    for (int number = 1; number <= progress_.champtotal; ++number) {
+        const Championship& championship = progress_.champinfo[number];
+        const RowList::Row row{.label = texts().championsbtexttable[number],
+                               .note = championship.champprizetxt,
+                               .noteColor = championship.activated ? engine::kGreen : engine::kRed,
+                               .open = progress_.isUnlocked(number)};
+        list.addRow(number, row, [this, number](Button& button) { chooseChampionship(number, button); });
+    }
+}
+
+void ChampionshipListScreen::addHandHint(Rect list)
+{
+    Image& hand = view().add<Image>("images/handpixel.png", kHandSize);
+    hand.setRotation(-90);
+    showHandHint(hand, list);
+}
+
+void ChampionshipListScreen::addPlates(Rect area)
+{
+    const bool tall = screen().ach >= screen().content.height + kSecondRowHeight;
+    view().add<DrivingPlates>(
+        texts(), area, tall ? DrivingPlates::Pair::Stacked : DrivingPlates::Pair::SideBySide,
+        player().driving, [this](DrivingOptions options) { setDrivingOption(options); });
+}
+
+void ChampionshipListScreen::showHandHint(Image& hand, Rect list)
+{
+    hand.at(list.right, list.centre().y).withAlpha(1);
+    scope().transition(hand, {.time = 1500ms, .y = list.top, .alpha = 0, .onComplete = [this, &hand, list] {
+                                  showHandHint(hand, list);
+                              }});
+}
+
+void ChampionshipListScreen::setDrivingOption(DrivingOptions options)
+{
+    play(sound::kClick);
+    changePlayer([options](PlayerRecord& player) { player.driving = options; });
+}
+
+void ChampionshipListScreen::chooseChampionship(int number, Button& button)
+{
+    if (locked())
+        return;
+    Championship& championship = progress_.champinfo[number];
+    if (!championship.activated && player().coins >= championship.champprize)
+        payEntry(championship);
+    if (!championship.activated)
+        return;
+
+    progress_.champnumber = number;
+    progress_.currentchampname = button.label().text();
+    saves().saveRecord(progress_);
+    flashAndGoTo(button, scene::kLadder);
+}
+
+void ChampionshipListScreen::payEntry(Championship& championship)
+{
+    play(sound::kClick);
+    changePlayer([fee = championship.champprize](PlayerRecord& player) { player.coins -= fee; });
+    coins_->show(player().coins);
+    championship.activated = true;
+}
+
+} // namespace game

@@ -1,0 +1,20 @@
+#include "scenes/helpnextrace.h"
+
+namespace game {
+
+void NextRaceScreen::create()
+{
+    view().add<Shape>(screen().bounds(), engine::kBlack);
+}
+
+void NextRaceScreen::show(Phase phase)
+{
+    if (phase != Phase::Did)
+        return;
+    state().reactions.wrongshifts = 0;
+    state().reactions.reactioncounter = 0;
+    state().reactions.reactioncounterS = 0;
+    goTo(scene::kRace);
+}
+
+} // namespace game

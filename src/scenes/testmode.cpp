@@ -1,0 +1,92 @@
+#include "scenes/testmode.h"
+
+#include "data/cardata.h"
+#include "data/street_opponents.h"
+#include "scenes/common/driving_plates.h"
+#include "scenes/common/scenery.h"
+#include "scenes/common/typed_speech.h"
+
+namespace game {
+namespace {
+
+constexpr Size kSpeakerSize{200, 200};
+constexpr float kSpeechTop = 236;
+/// Holds the longest speech, the Greek one: seven lines of up to 23 characters.
+constexpr Size kSpeechPanel{524, 268};
+constexpr auto kLines = std::to_array<float>({40, 80, 110, 140, 170, 200, 230});
+constexpr TypedSpeech::Layout kSpeech{.textSize = 20, .columnWidth = 20, .lines = kLines};
+constexpr Size kLetsGoSize{kSpeechPanel.width, 100};
+
+} // namespace
+
+StreetSetupScreen::StreetSetupScreen(Context& context)
+    : Screen(context, music::kGarage),
+      opponentCandidates_(
+          opponentCandidates(saves().loadRecord<CarCatalogue>(), saves().loadRecord<CarList>().chosencar))
+{}
+
+void StreetSetupScreen::create()
+{
+    state().traction.clearLoss();
+
+    const Rect area = panelArea(screen());
+    addRandomBackground(view(), random());
+    addSpeech(area.left);
+    view().add<DrivingPlates>(texts(), area, DrivingPlates::Pair::SideBySide, player().driving,
+                              [this](DrivingOptions options) { raceOptionFunction(options); });
+    addLetsGo(area);
+    addBackArrow("gotoMenu", unlessLocked([this] { goBack(); }));
+}
+
+void StreetSetupScreen::show(Phase phase)
+{
+    Screen::show(phase);
+    if (phase == Phase::Did && seriesGoesOn()) {
+        drawOpponent();
+        cutTo(scene::kRace);
+    }
+}
+
+void StreetSetupScreen::addSpeech(float left)
+{
+    const Rect panel = Rect::from({left, kSpeechTop}, kSpeechPanel);
+    view().add<Shape>(panel, engine::kBlack).stroked(kSteel, 2).withAlpha(0.9F);
+    addSpeaker(view(), scope(), "images/morvakis1.png", kSpeakerSize, {panel.centre().x, panel.top});
+    view()
+        .add<TypedSpeech>(scope(), kSpeech,
+                          seriesGoesOn() ? texts().streetracebubble2 : texts().streetracebubble1)
+        .at(panel.centre().x - panel.width() / 2.2F, panel.top);
+}
+
+void StreetSetupScreen::addLetsGo(Rect area)
+{
+    const Rect place = Rect::from({area.left, area.bottom - kLetsGoSize.height}, kLetsGoSize);
+    Button& button =
+        addLabelledButton(view(), "gotoRace", texts().streetraceletsgo, place.size(), 40).at(place.centre());
+    button.label().setColor(kGold);
+    button.onRelease(unlessLocked([this, &button] {
+        drawOpponent();
+        flashAndGoTo(button, scene::kRace);
+    }));
+    slideIn(button, Edge::Left, 500ms);
+}
+
+void StreetSetupScreen::drawOpponent()
+{
+    state().setup.testcarid = random().pick(opponentCandidates_);
+}
+
+void StreetSetupScreen::raceOptionFunction(DrivingOptions options)
+{
+    play(sound::kClick);
+    changePlayer([options](PlayerRecord& player) { player.driving = options; });
+}
+
+void StreetSetupScreen::goBack()
+{
+    play(sound::kClick);
+    state().series.enemystronger = 0;
+    goTo(scene::kRaceKinds);
+}
+
+} // namespace game

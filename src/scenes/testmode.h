@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scenes/common/screen.h"
+
+#include <vector>
+
+namespace game {
+
+/// Before a street race: Morvakis talks, the player chooses how to drive, and the opponent is drawn. Within
+/// a series it only draws the opponent and passes straight on.
+class StreetSetupScreen final : public Screen {
+public:
+    explicit StreetSetupScreen(Context& context);
+
+    void create() override;
+    void show(Phase phase) override;
+
+private:
+    void addSpeech(float left);
+    void addLetsGo(Rect area);
+
+    bool seriesGoesOn() const { return state().series.racebasebet > kRestingPot; }
+    void drawOpponent();
+    void raceOptionFunction(DrivingOptions options);
+    void goBack();
+
+    std::vector<int> opponentCandidates_;
+};
+
+} // namespace game
