@@ -33,7 +33,12 @@ Game::Game(const engine::Host& host, engine::Storage& storage, std::ostream& err
     engine::SceneManager& scenes = engine_.scenes();
     scenes.setLoader([this](std::string_view name) { return loadScene(name, context_); });
     scenes.goTo(scene::kLanguage);
-    scenes.advance();
+    try {
+        scenes.advance();
+    } catch (...) {
+        engine_.shutDown(); // the half-built scene must go before the members that it refers to
+        throw;
+    }
 }
 
 Game::~Game()

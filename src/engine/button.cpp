@@ -50,7 +50,7 @@ Button& Button::labelled(std::string_view text, TextStyle style)
 
 Button& Button::onRelease(Action action)
 {
-    action_ = std::move(action);
+    action_ = action ? std::make_shared<Action>(std::move(action)) : nullptr;
     return *this;
 }
 
@@ -74,8 +74,9 @@ TouchReply Button::touch(const Touch& touch)
     pressed_ = over && !touch.lifted();
     if (touch.lifted())
         finger_.reset();
-    if (touch.phase == TouchPhase::Ended && over && shownAlpha() > 0 && action_)
-        action_();
+    const auto action = action_; // kept while it runs
+    if (touch.phase == TouchPhase::Ended && over && shownAlpha() > 0 && action)
+        (*action)();
     return TouchReply::Consume;
 }
 

@@ -24,6 +24,7 @@ public:
     /// Only for a button that has been labelled.
     Text& label() const { return *label_; }
 
+    /// An action may replace itself.
     Button& onRelease(Action action);
 
     void draw(const Painter& painter) const override;
@@ -38,7 +39,7 @@ private:
     std::unique_ptr<Node> face_;
     std::unique_ptr<Node> pressedFace_;
     Text* label_ = nullptr;
-    Action action_;
+    std::shared_ptr<Action> action_;
     std::optional<int> finger_;
     bool pressed_ = false;
 };

@@ -36,7 +36,8 @@ float Node::shownAlpha() const
 
 TouchReply Node::touch(const Touch& touch)
 {
-    return touchHandler_ ? touchHandler_(touch) : TouchReply::Pass;
+    const auto handler = touchHandler_; // kept while it runs
+    return handler && *handler ? (*handler)(touch) : TouchReply::Pass;
 }
 
 } // namespace engine

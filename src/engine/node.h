@@ -55,7 +55,8 @@ public:
     void setAnchor(Vec2 anchor) { anchor_ = anchor; }
     void setId(std::string_view id) { id_ = id; }
     void setRole(ControlRole role) { role_ = role; }
-    void onTouch(TouchHandler handler) { touchHandler_ = std::move(handler); }
+    /// A handler may replace itself.
+    void onTouch(TouchHandler handler) { touchHandler_ = std::make_shared<TouchHandler>(std::move(handler)); }
 
     /// Takes the object and all in it off the stage. Safe inside any callback, its own included: the
     /// memory is freed when the frame ends.
@@ -107,7 +108,7 @@ private:
     float alpha_ = 1;
     std::string id_;
     ControlRole role_ = ControlRole::None;
-    TouchHandler touchHandler_;
+    std::shared_ptr<TouchHandler> touchHandler_;
     Lifetime lifetime_;
 };
 

@@ -19,6 +19,8 @@ void drawTree(const Node& node, const Painter& outer, Rect clip)
     if (alpha <= kFaintest)
         return;
     const Painter painter{outer.graphics, outer.toPixels * node.toParent(), kWhite.withAlpha(alpha)};
+    if (painter.toPixels.xAxis == Vec2{} || painter.toPixels.yAxis == Vec2{})
+        return; // scaled to nothing
     const Rect area = painter.toPixels.apply(node.localBounds());
     if (area.grownBy(kOverhang).touches(clip))
         node.draw(painter);
@@ -56,6 +58,14 @@ void listTree(const Node& node, float outerRotation, Rect clip, std::vector<Show
 Stage::Stage(Graphics& graphics, const ScreenMetrics& screen)
     : graphics_(graphics), screen_(screen), root_(*this), touches_(root_)
 {}
+
+Stage::~Stage()
+{
+    // Off the stage first, since an object that is being freed may remove its neighbours.
+    while (!root_.children().empty())
+        root_.children().back()->remove();
+    sweep();
+}
 
 void Stage::draw(Size surface) const
 {

@@ -23,6 +23,7 @@ struct ShownObject : Appearance {
 class Stage {
 public:
     Stage(Graphics& graphics, const ScreenMetrics& screen);
+    ~Stage();
 
     Graphics& graphics() const { return graphics_; }
     const ScreenMetrics& screen() const { return screen_; }

@@ -71,8 +71,8 @@ void TouchRouter::holdControl(ControlRole role, bool down)
     if (down) {
         if (const Node* control = findControl(root_, role))
             deliver(finger, TouchPhase::Began, control->toStage().apply(control->localBounds().centre()));
-    } else if (const std::optional<Finger> known = takeFinger(finger)) {
-        follow(known->holder, inPhase(known->last, TouchPhase::Ended));
+    } else if (const auto known = findFinger(finger); known != fingers_.end()) {
+        deliver(finger, TouchPhase::Ended, known->last.position);
     }
 }
 
@@ -97,10 +97,15 @@ std::vector<TouchRouter::Target> TouchRouter::under(Vec2 point) const
     return targets;
 }
 
+std::vector<TouchRouter::Finger>::iterator TouchRouter::findFinger(int finger)
+{
+    return std::find_if(fingers_.begin(), fingers_.end(),
+                        [finger](const Finger& known) { return known.last.finger == finger; });
+}
+
 std::optional<TouchRouter::Finger> TouchRouter::takeFinger(int finger)
 {
-    const auto place = std::find_if(fingers_.begin(), fingers_.end(),
-                                    [finger](const Finger& known) { return known.last.finger == finger; });
+    const auto place = findFinger(finger);
     if (place == fingers_.end())
         return std::nullopt;
     Finger taken = *place;

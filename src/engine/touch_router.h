@@ -34,6 +34,7 @@ private:
     };
 
     std::vector<Target> under(Vec2 point) const;
+    std::vector<Finger>::iterator findFinger(int finger);
     std::optional<Finger> takeFinger(int finger);
     Target offer(const Touch& touch) const;
     static Target follow(const Target& holder, const Touch& touch);

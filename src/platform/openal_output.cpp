@@ -97,6 +97,8 @@ void OpenAlOutput::start(int channel, const engine::Sound& sound, engine::ExactM
                          bool loops)
 {
     stop(channel);
+    // OpenAL answers a position at the very end by playing from the start.
+    position = std::min(position, sound.duration - engine::Milliseconds{1});
     voices_[channel] = sound.streamed
                            ? std::make_unique<OpenAlVoice>(SoundFile(assets_ / sound.path), position, loops)
                            : std::make_unique<OpenAlVoice>(sounds_.at(sound.path), position, loops);
@@ -109,7 +111,7 @@ void OpenAlOutput::control(int channel, float gain, bool paused)
 
 void OpenAlOutput::stop(int channel)
 {
-    if (auto stopped = voices_.extract(channel)) {
+    if (auto stopped = voices_.extract(channel); stopped && !stopped.mapped()->paused()) {
         stopped.mapped()->control(0, false);
         dying_.push_back({std::move(stopped.mapped()), kDyingFrames});
     }

@@ -32,6 +32,7 @@ public:
     ~OpenAlVoice();
 
     void control(float gain, bool paused);
+    bool paused() const { return paused_; }
     /// Keeps a stream supplied.
     void feed();
 

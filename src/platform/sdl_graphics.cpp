@@ -55,7 +55,10 @@ void SdlGraphics::fill(std::span<const engine::Vertex> triangles, const engine::
     bool solid = true;
     vertices_.clear();
     for (const auto& [position, color, source] : triangles) {
-        vertices_.push_back({{position.x, position.y}, toSdl(color), {source.x, source.y}});
+        // SDL's multiply ignores opacity, so a fainter colour is made a paler one.
+        const engine::Color shown =
+            brush.blend == engine::Blend::Multiply ? mix(engine::kWhite, color, color.a) : color;
+        vertices_.push_back({{position.x, position.y}, toSdl(shown), {source.x, source.y}});
         solid = solid && color.a >= 1;
     }
 

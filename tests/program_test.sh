@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Runs the real programs as a player would, with good input and bad. Usage: program_test.sh BUILD_FOLDER
+set -uo pipefail
+
+if [[ ${2:-} != --on-display ]]; then
+    exec xvfb-run --auto-servernum "$0" "$1" --on-display
+fi
+
+build=$(realpath "$1")
+scratch=$(mktemp -d)
+game=$build/vortrane-garage
+running=
+trap '[[ -z $running ]] || kill "$running"; rm -rf "$scratch"' EXIT
+cd "$scratch" || exit
+
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+export XDG_DATA_HOME=$scratch/home
+export ALSOFT_DRIVERS=no-such-device
+failures=0
+
+fail() {
+    echo "FAILED: $1"
+    cat out err
+    failures=$((failures + 1))
+}
+
+# refuses WORD COMMAND...: exits with 1 and one line on stderr, which holds WORD.
+refuses() {
+    timeout 60 "${@:2}" >out 2>err </dev/null
+    [[ $? == 1 && ! -s out && $(wc -l <err) == 1 && $(<err) == *"$1"* ]] || fail "${*:2}"
+}
+
+# answers WORD COMMAND...: succeeds, with WORD on stdout and nothing on stderr.
+answers() {
+    timeout 60 "${@:2}" >out 2>err
+    [[ $? == 0 && ! -s err && $(<out) == *"$1"* ]] || fail "${*:2}"
+}
+
+# plays PROGRAM: opens its window, keeps its data folder to itself, and quits in silence when told to.
+plays() {
+    rm -rf "$XDG_DATA_HOME"
+    "$1" >played 2>&1 &
+    running=$!
+    timeout 60 xdotool search --sync --onlyvisible --pid "$running" >/dev/null || fail "$1 opens no window"
+    refuses "another running game" "$1"
+    kill -TERM "$running"
+    wait "$running" || fail "$1 does not quit cleanly"
+    running=
+    [[ ! -s played ]] || fail "$1 prints: $(<played)"
+    [[ -s $XDG_DATA_HOME/vortrane-garage/seconddata.json ]] || fail "$1 saves nothing"
+}
+
+answers "Esc" env -u DISPLAY "$game" --help
+answers "Vortrane" env -u DISPLAY "$game" --version
+refuses "--turbo" "$game" --turbo
+refuses "12x" "$game" --window 12x
+refuses "display" env -u DISPLAY "$game"
+touch file
+refuses "file/saves" "$game" --data-dir file/saves
+if ((EUID != 0)); then # root may write anywhere
+    mkdir -m 555 read-only
+    refuses "read-only" "$game" --data-dir read-only
+fi
+plays "$game"
+
+refuses "--data-dir" "$build/playtest"
+answers '"frame":2' env -u DISPLAY "$build/playtest" --data-dir saves <<<$'nonsense\nstep 2'
+
+cmake --install "$build" --prefix installed >/dev/null
+mv installed moved
+plays moved/bin/vortrane-garage
+for asset in images/background.jpg fonts/DejaVuSans.ttf; do
+    rm "moved/share/vortrane-garage/$asset"
+    refuses "${asset#*/}" moved/bin/vortrane-garage
+done
+rm -r moved/share
+refuses "assets" moved/bin/vortrane-garage
+
+((failures == 0))
