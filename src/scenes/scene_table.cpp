@@ -21,6 +21,10 @@
 // The race
 
 // The cars
+#include "scenes/mygarage.h"
+#include "scenes/thedealer.h"
+#include "scenes/theimprove.h"
+#include "scenes/thepainter.h"
 
 #include <stdexcept>
 
@@ -64,6 +68,10 @@ constexpr auto kScenes = std::to_array<Entry>({
     // The race
 
     // The cars
+    {scene::kGarage, load<Garage>},
+    {scene::kWorkshop, load<Workshop>},
+    {scene::kDealer, load<Dealer>},
+    {scene::kPainter, load<PaintShop>},
 });
 
 class Unbuilt final : public engine::Scene {

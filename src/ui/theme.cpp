@@ -17,6 +17,12 @@ Button& addLabelledButton(Group& group, std::string_view id, std::string_view la
     return group.add<Button>(kButtonPlate, size).withId(id).labelled(label, lettering(textSize));
 }
 
+Button& addTouchArea(Group& group, std::string_view id, Rect area)
+{
+    constexpr float kUnseen = 0.01F;
+    return group.add<Button>(area.size(), engine::kWhite).at(area.centre()).withAlpha(kUnseen).withId(id);
+}
+
 Image& addFrame(Group& group, const engine::SlicedPicture& picture, Rect area)
 {
     return group.add<Image>(picture, area.size()).at(area.centre());

@@ -33,6 +33,9 @@ inline constexpr Color kGold = Color::hex(0xffd447);
 inline constexpr Color kSunset = Color::hex(0xff9468);
 inline constexpr Color kSea = Color::hex(0x27a3c4);
 
+/// The opacity of a control that has nothing to offer just now. It still takes touches.
+inline constexpr float kDimmed = 0.5F;
+
 inline constexpr engine::SlicedPicture kButtonPlate{"images/emptybutton.png", {96, 64}, 16};
 inline constexpr engine::SlicedPicture kPanel{"images/panel.png", {96, 96}, 16};
 inline constexpr engine::SlicedPicture kTitleBar{"images/titlebar.png", {96, 80}, 16};
@@ -46,6 +49,9 @@ constexpr TextStyle lettering(float size, Color color = engine::kWhite, Size fit
 /// The game's ordinary button. A label too long for it shrinks.
 Button& addLabelledButton(Group& group, std::string_view id, std::string_view label, Size size,
                           float textSize = 24);
+
+/// A button that cannot be seen, for what is drawn over it.
+Button& addTouchArea(Group& group, std::string_view id, Rect area);
 
 /// A frame or panel stretched over `area`.
 Image& addFrame(Group& group, const engine::SlicedPicture& picture, Rect area);
