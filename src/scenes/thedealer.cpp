@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view kGarageId = "gotoCars";
 /// Low enough to pass under the coin readout.
-constexpr Speaker::BubbleLayout kBubble{{260, 140}, CoinReadout::kHeight};
+constexpr Speaker::BubbleLayout kBubble{{260, 140}, CoinReadout::kHeight + 4};
 
 } // namespace
 
@@ -55,7 +55,10 @@ void Dealer::addPriceTag()
 void Dealer::addButtons()
 {
     const auto handler = [this](Button& button) { dealerButtonFunction(button); };
+    // A dark plate keeps the turntable's lights from shining through the button while it is dimmed.
+    Shape& plate = view().add<Shape>(kButtonSize, kInk).rounded(kMargin);
     buyButton_ = &addButtonUnderCar("buythecar", texts().thedealerbuynow, stand().x, kButtonSize.width);
+    plate.at(buyButton_->position());
     onPress(*buyButton_, handler);
     const Vec2 underStats{stats_->bounds().centre().x, buyButton_->y()};
     onPress(addSideButton(kGarageId, texts().thedealermygarage, underStats, 500ms), handler);

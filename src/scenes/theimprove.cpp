@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kMechanic = "images/morvakis1.png";
 constexpr std::string_view kEcuMechanic = "images/varkos1.png";
 /// Low enough for the parts box's refusals, which are taller, to pass under the coin readout.
-constexpr Speaker::BubbleLayout kBubble{PartsBox::kSpeechSize, 78};
+constexpr Speaker::BubbleLayout kBubble{PartsBox::kSpeechSize, 82};
 
 constexpr float kKindWidth = 140;
 constexpr Size kIconSize{120, 110};
@@ -92,15 +92,15 @@ void Workshop::addMechanic()
 
 void Workshop::addKindStrip()
 {
-    const Rect area{stats_->bounds().right + kMargin, screen().bottom - PartsBox::kKindStripHeight,
-                    screen().right, screen().bottom};
+    const Rect area{stats_->bounds().right, screen().bottom - PartsBox::kKindStripHeight, screen().right,
+                    screen().bottom};
     Group& strip = view()
                        .add<engine::ScrollView>(area, engine::Axis::Horizontal, kPartKindCount * kKindWidth,
                                                 PartsBox::kHandOver)
                        .content();
     Vec2 corner;
     for (const PartKindInfo& info : kPartKinds) {
-        const Rect entry = Rect::from(corner, {kKindWidth, kIconSize.height});
+        const Rect entry = Rect::from(corner, kIconSize);
         addTouchArea(strip, info.buttonId, entry).onRelease([this, &info] { checkwidgetscroll(info.kind); });
         icons_[info.kind] = &strip.add<Image>(info.icon, kIconSize).at(entry.centre());
         corner.x += kKindWidth;

@@ -31,8 +31,9 @@ void CarScreen::addBackdrop(std::string_view path, Size size)
 
 void CarScreen::addHeader(std::string_view title)
 {
-    const float top = addTitleBar(view(), title).bounds().bottom + kMargin / 2;
-    cointxtGlobal_ = &view().add<CoinReadout>(player().coins, Vec2{1, 0}).at(screen().right - kMargin, top);
+    addTitleBar(view(), title);
+    cointxtGlobal_ =
+        &view().add<CoinReadout>(player().coins, Vec2{1, 0}).at(screen().right - kMargin, roomTop());
 }
 
 Rect CarScreen::addFooter(float left)
