@@ -52,10 +52,13 @@ function(render_assets folder pattern extension script)
 endfunction()
 
 set(picture_inputs ${PROJECT_SOURCE_DIR}/assets/images/palette.css ${asset_tools}/fonts.conf ${game_font})
+# The tuning parts and their icons share drawings through <xi:include>.
+set(tuning_parts ${PROJECT_SOURCE_DIR}/assets/images/improvements)
+file(GLOB picture_includes CONFIGURE_DEPENDS ${tuning_parts}/*.xml ${tuning_parts}/*1.svg)
 file(GLOB generator_modules CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/generators/*.py)
 file(GLOB sound_includes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/audio/*.orc)
 
-render_assets(assets images/*.svg .png render-picture.sh ${picture_inputs})
+render_assets(assets images/*.svg .png render-picture.sh ${picture_inputs} ${picture_includes})
 render_assets(tools/generators images/*.py .png render-picture.sh ${picture_inputs} ${generator_modules})
 render_assets(assets audio/*.csd .mp3 render-sound.sh ${sound_includes})
 render_assets(assets audio/*.abc .mp3 render-tune.sh ${PROJECT_SOURCE_DIR}/assets/audio/music/drum-kit.abh)

@@ -15,7 +15,7 @@ LAMPS = {
 def _hanger(canvas, x):
     canvas.rect("ink", x, 0, 3, 14)
     canvas.rect("ink", x + 10, 0, 3, 14)
-    canvas.line("ink", x + 1, -1, x + 11, 5, x + 1, 11, width=2)
+    canvas.line("ink", [(x + 1, 0), (x + 11, 6), (x + 1, 12)], 2)
     canvas.rect("steel5", x + 1, 0, 1, 14)
     canvas.rect("steel4", x + 11, 0, 1, 14)
     canvas.rect("ink", x + 3, 18, 7, 7)
@@ -24,9 +24,9 @@ def _hanger(canvas, x):
 
 
 def _truss(canvas):
-    zigzag = [value for step in range(22) for value in (14 + step * 8, 9 + step % 2 * 8)]
-    canvas.line("ink", *zigzag, width=3)
-    canvas.line("steel4", *zigzag)
+    zigzag = [(14 + step * 8, 9 + step % 2 * 8) for step in range(22)]
+    canvas.line("ink", zigzag, 3)
+    canvas.line("steel4", zigzag)
     for y in (6, 16):
         canvas.rect("ink", 10, y, 176, 4)
         canvas.rect("steel5", 11, y + 1, 174, 1)
@@ -38,9 +38,11 @@ def _truss(canvas):
 
 
 def _housing(canvas):
-    canvas.path("ink", "M23 23h150l4 4v51l-4 4h-150l-4-4v-51z")
-    canvas.path("steel2", "M23 24h150l3 3v51l-3 3h-150l-3-3v-51z")
-    canvas.path("steel4", "M23 24h150l2 2h-151l-2 2v51l-2-1v-51z")
+    canvas.shapes(
+        ink="M23 23h150l4 4v51l-4 4h-150l-4-4v-51z",
+        steel2="M23 24h150l3 3v51l-3 3h-150l-3-3v-51z",
+        steel4="M23 24h150l2 2h-151l-2 2v51l-2-1v-51z",
+    )
     canvas.rect("night1", 24, 27, 149, 45)
     canvas.rect("ink", 23, 73, 150, 6)
     for square in range(50):
@@ -52,30 +54,29 @@ def _housing(canvas):
 
 
 def _dark_lamp(canvas, x, glass):
-    canvas.disc("steel4", x - 0.5, LAMP_Y - 0.5, 20.5)
-    canvas.disc("steel2", x + 0.5, LAMP_Y + 0.5, 20)
-    canvas.disc("ink", x, LAMP_Y, 18)
-    canvas.disc(glass, x, LAMP_Y, 16)
+    canvas.oval("steel4", x, LAMP_Y, 21)
+    canvas.oval("steel2", x + 1, LAMP_Y + 1, 20)
+    canvas.oval("ink", x, LAMP_Y, 18)
+    canvas.oval(glass, x, LAMP_Y, 16)
     with canvas.faded(0.55):
-        canvas.disc("ink", x, LAMP_Y - 1.5, 16)
+        canvas.oval("ink", x, LAMP_Y - 2, 16)
         for y in range(-12, 13, 4):
             canvas.rect("ink", x - 13, LAMP_Y + y, 26, 1)
-    canvas.line("steel4", x - 12, LAMP_Y - 5, x - 9, LAMP_Y - 10, x - 4, LAMP_Y - 13)
+    canvas.line("steel4", f"M{x - 12},{LAMP_Y - 5} l3,-5 5,-3")
 
 
 def _lit_lamp(canvas, x, rim, light, filament):
     for radius in (44, 36, 29, 23):
-        with canvas.faded(0.22):
-            canvas.disc(rim, x, LAMP_Y, radius)
-    canvas.disc(rim, x, LAMP_Y, 19)
-    canvas.disc(light, x, LAMP_Y, 16)
+        canvas.oval(f"{rim}*.22", x, LAMP_Y, radius)
+    canvas.oval(rim, x, LAMP_Y, 19)
+    canvas.oval(light, x, LAMP_Y, 16)
     for dx in range(-12, 13, 4):
         for dy in range(-12, 13, 4):
             if dx * dx + dy * dy < 200:
                 canvas.rect(filament, x + dx - 1, LAMP_Y + dy - 1, 2, 2)
-    canvas.disc(filament, x, LAMP_Y, 7)
-    canvas.disc("white", x, LAMP_Y, 4)
-    canvas.line("white", x - 14, LAMP_Y - 5, x - 11, LAMP_Y - 11, x - 5, LAMP_Y - 14, width=2)
+    canvas.oval(filament, x, LAMP_Y, 7)
+    canvas.oval("white", x, LAMP_Y, 4)
+    canvas.line("white", f"M{x - 13},{LAMP_Y - 5} l3,-6 6,-3", 2)
 
 
 def print_gantry(lit=None):

@@ -1,94 +1,95 @@
 """The car dealership's forecourt at night. A panel hides the middle, so the interest lies at the sides."""
 
-import backdrop_nature as nature
-import backdrop_props as props
-import backdrop_town as town
-from backdrop import WIDTH, Backdrop
+import nature
+import props
+import town
+from canvas import FULL_SCREEN, Canvas
 
+WIDTH, HEIGHT = FULL_SCREEN
 GROUND, UPPER_FLOOR = 244, 176
 LEFT, RIGHT = 76, 644
 PURPLE, SILVER = "night4 dusk2 pink", "steel3 steel5 white"
 
 
-def showroom_floor(art, floor, paints):
+def showroom_floor(canvas, floor, paints):
     top = floor - 58
-    art.rect(art.bands(top, sea1=10, sea2=34, sea3=8, steel4=6), LEFT, top, RIGHT - LEFT, 58)
+    canvas.rect(canvas.stripes(top, sea1=10, sea2=34, sea3=8, steel4=6), LEFT, top, RIGHT - LEFT, 58)
     for index, paint in enumerate(paints):
         x = LEFT + 56 + index * 114
-        art.glow("sea4", x, floor - 22, 54, 28, .1)
+        canvas.glow("sea4", x, floor - 22, 54, 28, 0.1)
         for lamp in (x - 24, x + 24):
-            art.shape("white*.12", f"M{lamp - 2},{top + 2}h4l20,52h-44z")
-            art.rect("white", lamp - 3, top, 6, 2)
-        props.parked_car(art, x, floor - 4, paint, hatchback=index % 2 == 1, mirrored=index > 2)
-        art.shape("white*.1", f"M{x - 50},{floor}l36,-58h14l-36,58z M{x - 22},{floor}l36,-58h4l-36,58z")
-        art.block("night1 steel2 steel4", x + 56, top, 3, 58)
-    art.block("night1 steel2 steel4", LEFT - 2, top, 3, 58)
+            canvas.shape("white*.12", f"M{lamp - 2},{top + 2}h4l20,52h-44z")
+            canvas.rect("white", lamp - 3, top, 6, 2)
+        props.parked_car(canvas, x, floor - 4, paint, hatchback=index % 2 == 1, mirrored=index > 2)
+        canvas.shape("white*.1", f"M{x - 50},{floor}l36,-58h14l-36,58z M{x - 22},{floor}l36,-58h4l-36,58z")
+        canvas.block("night1 steel2 steel4", x + 56, top, 3, 58)
+    canvas.block("night1 steel2 steel4", LEFT - 2, top, 3, 58)
 
 
-def showroom(art):
-    showroom_floor(art, UPPER_FLOOR, (props.YELLOW, SILVER, PURPLE, props.GREEN, props.RED))
-    showroom_floor(art, GROUND, (SILVER, props.RED, props.YELLOW, PURPLE, props.GREEN))
-    art.block("night1 steel2 steel3", LEFT - 6, UPPER_FLOOR, RIGHT - LEFT + 14, 9)
-    art.block("night1 night2 steel3", LEFT - 10, 100, RIGHT - LEFT + 22, 17)
+def showroom(canvas):
+    showroom_floor(canvas, UPPER_FLOOR, (props.YELLOW, SILVER, PURPLE, props.GREEN, props.RED))
+    showroom_floor(canvas, GROUND, (SILVER, props.RED, props.YELLOW, PURPLE, props.GREEN))
+    canvas.block("night1 steel2 steel3", LEFT - 6, UPPER_FLOOR, RIGHT - LEFT + 14, 9)
+    canvas.block("night1 night2 steel3", LEFT - 10, 100, RIGHT - LEFT + 22, 17)
     for y, colour in ((113, "pink"), (UPPER_FLOOR + 4, "sea4")):
-        art.line(f"{colour}*.25", f"M{LEFT - 4},{y}H{RIGHT + 6}", 5)
-        art.line(colour, f"M{LEFT - 4},{y}H{RIGHT + 6}")
-    town.neon_sign(art, 152, 90, "ΕΚΘΕΣΗ", "pink")
-    town.neon_sign(art, 568, 90, "AUTO", "sea4")
-    town.neon_sign(art, 360, 98, "ΑΥΤΟΚΙΝΗΤΑ", "gold3")
+        canvas.line(f"{colour}*.25", f"M{LEFT - 4},{y}H{RIGHT + 6}", 5)
+        canvas.line(colour, f"M{LEFT - 4},{y}H{RIGHT + 6}")
+    town.neon_sign(canvas, 152, 90, "ΕΚΘΕΣΗ", "pink")
+    town.neon_sign(canvas, 568, 90, "AUTO", "sea4")
+    town.neon_sign(canvas, 360, 98, "ΑΥΤΟΚΙΝΗΤΑ", "gold3")
 
 
-def balloons(art, x, y):
+def balloons(canvas, x, y):
     for across, up, colour in ((-7, 44, "red3"), (6, 48, "sea3"), (0, 38, "gold3")):
-        art.line("steel4", [(x, y), (x + across, y - up)])
-        art.oval("ink", x + across, y - up, 6, 7)
-        art.oval(colour, x + across, y - up, 5, 6)
-        art.rect("white", x + across - 3, y - up - 3, 2, 2)
+        canvas.line("steel4", [(x, y), (x + across, y - up)])
+        canvas.oval("ink", x + across, y - up, 6, 7)
+        canvas.oval(colour, x + across, y - up, 5, 6)
+        canvas.rect("white", x + across - 3, y - up - 3, 2, 2)
 
 
-def car_on_offer(art, x, y, paint, offer, **style):
+def car_on_offer(canvas, x, y, paint, offer, **style):
     """A car on a lit turntable, with a card on its roof."""
-    art.glow("sea4", x, y + 4, 84, 20, .06)
+    canvas.glow("sea4", x, y + 4, 84, 20, 0.06)
     for colour, drop, radius in (("ink", 5, 61), ("pink", 4, 60), ("steel2", 2, 60), ("steel3", -1, 59)):
-        art.oval(colour, x, y + drop, radius, 9)
-    props.parked_car(art, x, y, paint, **style)
-    art.block(props.YELLOW, x - 19, y - 46, 38, 12)
-    art.text("red1", x + 1, y - 36, offer)
+        canvas.oval(colour, x, y + drop, radius, 9)
+    props.parked_car(canvas, x, y, paint, **style)
+    canvas.block(props.YELLOW, x - 19, y - 46, 38, 12)
+    canvas.text("red1", x + 1, y - 36, offer)
 
 
 def main():
-    art = Backdrop("Car dealership at night", seed=2)
-    art.fade("ink night1 night2 night3 night4", (0, 26, 78, 130, 190), step=4)
-    nature.stars(art, 200, 110)
-    nature.moon(art, 590, 52, 11)
+    canvas = Canvas("Car dealership at night", WIDTH, HEIGHT, seed=2)
+    canvas.fade("ink night1 night2 night3 night4", (0, 26, 78, 130, 190), step=4)
+    nature.stars(canvas, 200, 110)
+    nature.moon(canvas, 590, 52, 11)
     for foot, tip in ((150, 60), (570, 680)):
         for spread in (24, 12):
-            art.shape("sea4*.05", [(foot - 3, 110), (tip - spread, 0), (tip + spread, 0), (foot + 3, 110)])
-    town.skyline(art, GROUND, 50, 120, "night2 night3", "night4 gold1 gold2")
-    art.fade("night2 night1", (GROUND, 320), step=6)
-    town.road_wear(art, GROUND)
+            canvas.shape("sea4*.05", [(foot - 3, 110), (tip - spread, 0), (tip + spread, 0), (foot + 3, 110)])
+    town.skyline(canvas, GROUND, 50, 120, "night2 night3", "night4 gold1 gold2")
+    canvas.fade("night2 night1", (GROUND, 320), step=6)
+    town.road_wear(canvas, GROUND)
     for x in range(-40, WIDTH + 60, 80):
-        art.line("steel4*.35", [(x, 262), (360 + (x - 360) * 1.35, 340)], 2)
+        canvas.line("steel4*.35", [(x, 262), (360 + (x - 360) * 1.35, 340)], 2)
     for x in range(LEFT + 56, RIGHT, 114):
-        nature.reflection(art, "sea3*.35 sea4*.2", x, GROUND + 10, 345, 60)
-    showroom(art)
-    town.paving(art, GROUND + 1, GROUND + 10, "night1", "steel2 steel3")
-    nature.palm(art, 44, 254, 150, 10)
-    nature.palm(art, 680, 254, 160, -10)
+        nature.reflection(canvas, "sea3*.35 sea4*.2", x, GROUND + 10, 345, 60)
+    showroom(canvas)
+    town.paving(canvas, GROUND + 1, GROUND + 10, "night1", "steel2 steel3")
+    nature.palm(canvas, 44, 254, 150, 10)
+    nature.palm(canvas, 680, 254, 160, -10)
     for x in (14, 706):
-        town.floodlight(art, x, 280, 130)
-    town.bunting(art, (14, 158), (LEFT, 120), 6)
-    town.bunting(art, (RIGHT, 120), (706, 158), 6)
+        town.floodlight(canvas, x, 280, 130)
+    town.bunting(canvas, (14, 158), (LEFT, 120), 6)
+    town.bunting(canvas, (RIGHT, 120), (706, 158), 6)
     for x in range(LEFT, RIGHT, 114):
-        town.bunting(art, (x, 117), (x + 114, 117), 5)
+        town.bunting(canvas, (x, 117), (x + 114, 117), 5)
     for x in (66, 190, 530, 654):
-        props.potted_plant(art, x, 256)
-    car_on_offer(art, 130, 308, props.RED, "16V")
-    car_on_offer(art, 590, 308, props.YELLOW, "ΝΕΟ!", hatchback=True, mirrored=True)
+        props.potted_plant(canvas, x, 256)
+    car_on_offer(canvas, 130, 308, props.RED, "16V")
+    car_on_offer(canvas, 590, 308, props.YELLOW, "ΝΕΟ!", hatchback=True, mirrored=True)
     for x in (58, 662):
-        balloons(art, x, 304)
-        props.cone(art, x, 318)
-    art.print()
+        balloons(canvas, x, 304)
+        props.cone(canvas, x, 318)
+    canvas.print()
 
 
 main()

@@ -1,97 +1,62 @@
 """The race's sunset sky. y 0 is the top of a wide screen, and the horizon is at 78."""
 
-from random import Random
+import nature
+import tile
+from canvas import Canvas
 
-from canvas import TILE_WIDTH, Canvas
+HEIGHT, SCREEN_TOP, HORIZON = 580, 100, 78
+SUN_X, SUN_Y = 372, 52
 
-SCREEN_TOP = 100
-BANDS = [("night2", -12), ("night3", 3), ("night4", 15), ("dusk1", 27), ("dusk2", 39),
-         ("dusk3", 51), ("dusk4", 62), ("dusk5", 73)]
+# The widest screen is 8.5 pixels narrower than the tile: a larger sun could show at both of its edges.
+SUN_RADIUS = 4
 
-# Top, body, underside and rim: the sun lights the clouds from below.
-HIGH = ("night2", "night4", "dusk1", "dusk2")
-MIDDLE = ("night4", "dusk1", "dusk3", "dusk4")
-LOW = ("dusk1", "dusk2", "dusk4", "dusk5")
+HIGH, MIDDLE, LOW = "night2 dusk1 dusk2", "night4 dusk3 dusk4", "dusk2 dusk4 gold4"
 
 
 def stars(canvas, left, right):
-    random = Random(left)
-    for _ in range((right - left) // 7):
-        x, y = random.randrange(left + 2, right - 2), int(random.triangular(-22, 22, -14))
-        if random.random() < 0.12:
-            canvas.rect("steel4", x - 1, y, 3, 1)
-            canvas.rect("steel4", x, y - 1, 1, 3)
-            canvas.rect("white", x, y)
-        else:
-            canvas.rect(random.choice(("steel4", "steel5", "clay5")), x, y)
+    with canvas.at(0, -22):
+        nature.stars(canvas, (right - left) // 6, 38, (left, right))
 
 
-def sun(canvas, x, y):
-    for radius in (58, 43, 32):
-        with canvas.faded(0.14):
-            canvas.ellipse("dusk5", x, y, radius * 1.35, radius)
-    canvas.disc("dusk5", x, y, 25)
-    canvas.disc("gold3", x, y, 23)
-    for top, height in ((-23, 22), (0, 3), (5, 2), (9, 1)):
-        with canvas.clipped(x - 23, y + top, 46, height):
-            canvas.disc("gold4", x, y, 23)
+def sun(canvas):
+    """A small low sun in a wide glow, with rays fanning up through the clouds."""
+    for reach in (-190, -95, -30, 30, 95, 190):
+        for length in (0.6, 1):
+            x, y = SUN_X + reach * length, SUN_Y - (56 - abs(reach) / 6) * length
+            spread = (7 + abs(reach) / 9) * length
+            canvas.shape("dusk5*.07", [(SUN_X, SUN_Y), (x - spread, y), (x + spread, y)])
+    canvas.glow("gold3", SUN_X, HORIZON - 6, 200, 30, 0.13)
+    canvas.glow("gold4", SUN_X, SUN_Y, 44, 16, 0.16)
+    canvas.oval("white", SUN_X, SUN_Y, SUN_RADIUS)
 
 
-def cloud(canvas, left, base, width, height, colours):
-    """A bank of billows on a flat base, trailing off into wisps."""
-    random = Random(left + base)
-    top, body, underside, rim = colours
-    billows = []
-    for x in range(12, width - 12, 6):
-        swell = 1 - abs(2 * x / width - 1)
-        billows.append((left + x, 2 + height * swell * random.uniform(0.45, 1)))
-    with canvas.clipped(left, base - 40, width, 40):
-        for colour, drop in ((top, 0), (body, 0.3), (underside, 0.72)):
-            for x, rise in billows:
-                radius = 2 + rise * 0.45
-                y = base - rise * (1 - drop) + radius
-                canvas.ellipse(colour, x + drop * random.uniform(-6, 6), y, radius * 1.9, radius)
-    canvas.rect(underside, left, base - 1, width, 1)
-    for row, colour in ((0, rim), (1, rim), (3, underside), (5, underside)):
-        length = width * random.uniform(0.5, 0.8) / (1 + row * 0.4)
-        canvas.rect(colour, left + random.uniform(0, width - length), base + row, length, 1)
-
-
-def wisp(canvas, colour, x, y, width):
-    canvas.rect(colour, x, y, width, 1)
-    canvas.rect(colour, x + width * 0.2, y - 1, width * 0.45, 1)
-    canvas.rect(colour, x + width * 0.5, y + 1, width * 0.35, 1)
-
-
-def far_gulls(canvas):
-    for x, y in ((304, 44), (313, 39), (319, 47), (236, 50)):
-        canvas.line("night3", x - 3, y - 1, x - 1, y - 1, x, y + 1, x + 1, y - 1, x + 4, y - 2)
-
-
-def tile_end(canvas):
-    cloud(canvas, 6, 12, 96, 12, HIGH)
-    cloud(canvas, 44, 42, 98, 13, MIDDLE)
-    wisp(canvas, "dusk5", 10, 58, 60)
+def wisps(canvas, left, right):
+    for x, y in canvas.scatter((right - left) // 18, left, 20, right - left - 40, 42):
+        colour = "dusk2" if y < 34 else "dusk4" if y < 52 else "dusk5"
+        length = canvas.between(16, 40)
+        canvas.rect(colour, x, y, length)
+        canvas.rect(colour, x + length / 4, y - 1, length / 2)
 
 
 def main():
-    canvas = Canvas("Sunset sky", TILE_WIDTH, 580)
-    canvas.rect("night1", 0, 0, TILE_WIDTH, 580)
+    canvas = Canvas("Sunset sky", tile.WIDTH, HEIGHT)
+    canvas.rect("night1", 0, 0, tile.WIDTH, HEIGHT)
     with canvas.at(0, SCREEN_TOP):
-        canvas.bands(BANDS, 480)
-        canvas.scatter_on_tile(stars)
-        sun(canvas, 274, 57)
-        canvas.tile_ends(tile_end)
-        cloud(canvas, 150, -4, 90, 9, HIGH)
-        cloud(canvas, 330, 9, 130, 14, HIGH)
-        cloud(canvas, 196, 26, 124, 16, MIDDLE)
-        cloud(canvas, 424, 34, 146, 19, MIDDLE)
-        cloud(canvas, 322, 53, 104, 11, LOW)
-        cloud(canvas, 150, 54, 80, 8, LOW)
-        wisp(canvas, "dusk3", 238, 52, 44)
-        wisp(canvas, "dusk4", 268, 65, 58)
-        wisp(canvas, "dusk5", 470, 57, 80)
-        far_gulls(canvas)
+        colours = "night2 night3 night4 dusk1 dusk2 dusk3 dusk4 dusk5"
+        tile.bands(canvas, colours, (-12, 3, 15, 27, 39, 51, 62, 73), HEIGHT - SCREEN_TOP)
+        tile.cover(canvas, stars)
+        tile.cover(canvas, wisps)
+        sun(canvas)
+        for x, y, width, ramp in (
+            (220, -2, 70, HIGH),
+            (400, 10, 120, HIGH),
+            (256, 28, 110, MIDDLE),
+            (472, 34, 120, MIDDLE),
+            (440, 54, 64, LOW),
+            (262, 54, 70, LOW),
+        ):
+            nature.cloud(canvas, x, y, width, ramp)
+        nature.gulls(canvas, "night3", [(330, 36), (344, 30), (352, 40)])
     canvas.print()
 
 

@@ -1,9 +1,7 @@
 """The long exhaust flame of a launch: 90 frames that flare up, flicker and die."""
 
-from random import Random
-
 from canvas import Canvas
-from flame import draw_flame, draw_sparks
+from flame import flame, sparks
 
 FRAMES = 90
 SIZE = 100
@@ -17,13 +15,13 @@ def main():
     canvas = Canvas("Launch flame", 10 * SIZE, 9 * SIZE)
     for index in range(FRAMES):
         box = ODD_FRAMES.get(index + 1, (index % 10 * SIZE, index // 10 * SIZE, SIZE, SIZE))
-        random = Random(index // 3)  # three frames pass for each one that the screen shows
+        canvas.reseed(index // 3)  # three frames pass for each one that the screen shows
         strength = min(1, (index + 7) / 26, (FRAMES + 4 - index) / 26)
         room = box[3] / 2 + EXHAUST[1] - 2
-        length = min(room, 66 * strength * random.uniform(0.8, 1))
+        length = min(room, 66 * strength * canvas.random.uniform(0.8, 1))
         with canvas.frame(*box), canvas.at(*EXHAUST):
-            draw_flame(canvas, random, length, 3 + 7 * strength)
-            draw_sparks(canvas, random, 7, length / 2, room, 11, 1)
+            flame(canvas, length, 3 + 7 * strength)
+            sparks(canvas, 7, length / 2, room, 11, 1)
     canvas.print()
 
 

@@ -29,7 +29,8 @@ def puff_at(number, frame):
     return x, y, radius
 
 
-def draw_puff(canvas, number, x, y, radius):
+def puff(canvas, number, x, y, radius):
+    """A ball of five lobes that turns as it rolls away."""
     lobes = [(x, y, radius * 0.8)]
     for lobe in range(5):
         angle = number + x * 0.05 + lobe * tau / 5
@@ -37,8 +38,9 @@ def draw_puff(canvas, number, x, y, radius):
     for colour, shift, size in SHADES:
         for lobe_x, lobe_y, lobe_radius in lobes:
             if size > 0.7 or lobe_y <= y:
-                canvas.disc(colour, lobe_x + lobe_radius * shift, lobe_y - lobe_radius * shift,
-                            lobe_radius * size)
+                canvas.oval(
+                    colour, lobe_x + lobe_radius * shift, lobe_y - lobe_radius * shift, lobe_radius * size
+                )
 
 
 def main():
@@ -48,8 +50,8 @@ def main():
         opacity = min(0.85, 0.45 + frame * 0.08, (FRAMES - frame) / 12)  # thin at first, so the flame shows
         with canvas.frame(*box), canvas.faded(opacity):
             for number in range(PUFFS):
-                if puff := puff_at(number, frame):
-                    draw_puff(canvas, number, *puff)
+                if place := puff_at(number, frame):
+                    puff(canvas, number, *place)
     canvas.print()
 
 

@@ -1,3 +1,0 @@
-from tuning_parts import ECU, kind_icon
-
-print(kind_icon(ECU))

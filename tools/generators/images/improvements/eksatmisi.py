@@ -1,3 +1,0 @@
-from tuning_parts import EXHAUST, kind_icon
-
-print(kind_icon(EXHAUST))

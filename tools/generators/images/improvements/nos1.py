@@ -1,3 +1,0 @@
-from tuning_parts import NOS, shop_picture
-
-print(shop_picture(NOS))

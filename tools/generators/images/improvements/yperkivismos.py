@@ -1,3 +1,0 @@
-from tuning_parts import PISTON, kind_icon
-
-print(kind_icon(PISTON))
