@@ -54,9 +54,8 @@ def street(canvas):
         dash = [(x, 303), (x + 48, 303), (x + 48 + (x - 312) / 40, 307), (x + (x - 360) / 40, 307)]
         canvas.shape("dusk5*.5", dash)
     for offset in (0, 13):
-        canvas.line(
-            "ink*.3", f"M60,{262 + offset} Q250,{330 + offset} 560,{272 + offset} T730,{266 + offset}", 4
-        )
+        skid = f"M60,{262 + offset} Q250,{330 + offset} 560,{272 + offset} T730,{266 + offset}"
+        canvas.line("ink*.3", skid, 4)
     town.puddle(canvas, 436, 283, 34, "dusk1", "dusk5 dusk4 dusk3")
     town.puddle(canvas, 120, 318, 40, "night3", "dusk2 night4")
     canvas.oval("ink", 530, 322, 20, 6)

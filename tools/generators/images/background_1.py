@@ -156,35 +156,29 @@ def freighter(canvas):
     nature.ripples(canvas, "night1 night1 gold1", 30, 94, QUAY, (475, 560))
 
 
-def sailing_boat(canvas, x, y):
-    with canvas.at(x, y):
-        canvas.shapes(
-            gold4="M-1-4v-15q-6 7-8 15z",
-            dusk4="M1-4v-14l8 14z",
-            night2="M-1-20h1v17h-1zM-10-3h21l-4 3h-15z",
-            steel5="M-10-3h20v1h-20zM-6 1h10v1h-10zM-4 3h5v1h-5z",
-        )
-
-
-def dinghy(canvas, x, y):
-    with canvas.at(x, y):
-        canvas.line("night2", "M10,-7 2,-16 2,-4")
-        canvas.shapes(
-            clay5="M-8-10h7v6h-7z",
-            gold2="M-6-8h3v2h-3zM2-17h1v1h-1zM-9-11h9v1h-9z",
-            steel5="M-13-6l8 2h9l9-3l-4 7h-19z",
-            sea3="M-13-6l8 2h9l9-3l-1 2l-8 2h-9l-7-1z",
-            red2="M-10-1h20v1h-20z",
-        )
+def small_boats(canvas):
+    """A yacht under sail and two fishermen's dinghies."""
+    with canvas.at(366, 95):
+        canvas.shapes(gold4="M-1-4v-15q-6 7-8 15z", dusk4="M1-4v-14l8 14z")
+        canvas.shape("night2", "M-1-20h1v17h-1zM-10-3h21l-4 3h-15z")
+        canvas.line("steel5", "M-10-3h20 M-6 1h10 M-4 3h5")
+    for x in (268, 430):
+        with canvas.at(x, 97):
+            canvas.line("night2", "M10,-7 2,-16 2,-4")
+            canvas.shapes(
+                clay5="M-8-10h7v6h-7z",
+                gold2="M-6-8h3v2h-3zM2-17h1v1h-1zM-9-11h9v1h-9z",
+                steel5="M-13-6l8 2h9l9-3l-4 7h-19z",
+                sea3="M-13-6l8 2h9l9-3l-1 2l-8 2h-9l-7-1z",
+            )
+            canvas.rect("red2", -10, -1, 20)
 
 
 def windmill(canvas, x, base):
+    """A whitewashed mill; where it stands decides how far its six sails have turned."""
     with canvas.at(x, base):
-        canvas.shapes(
-            steel4="M-5 0l1-12h8l1 12z",
-            clay5="M-5 0l1-12h5v12z",
-            clay2="M-5-12l5-6l5 6zM-1-3h2v3h-2z",
-        )
+        canvas.shapes(steel4="M-5 0l1-12h8l1 12z", clay5="M-5 0l1-12h5v12z", clay2="M-5-12l5-6l5 6z")
+        canvas.rect("clay2", -1, -3, 2, 3)
         for angle in range(x, x + 360, 60):
             with canvas.group(f'transform="translate(-2 -12) rotate({angle})"'):
                 canvas.shape("gold4", "M0-3v-7l4 1z")
@@ -245,9 +239,7 @@ def harbour(canvas):
     nature.reflection(canvas, "gold4 dusk4", 341, SHORE + 3, QUAY, 6)
     docks(canvas)
     freighter(canvas)
-    sailing_boat(canvas, 366, 95)
-    for x in (268, 430):
-        dinghy(canvas, x, 97)
+    small_boats(canvas)
 
 
 def main():

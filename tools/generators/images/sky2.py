@@ -5,7 +5,7 @@ import tile
 from canvas import Canvas
 
 HEIGHT, SCREEN_TOP, HORIZON = 580, 100, 78
-SUN_X, SUN_Y = 372, 52
+SUN_X, SUN_Y = 364, 50
 
 # The widest screen is 8.5 pixels narrower than the tile: a larger sun could show at both of its edges.
 SUN_RADIUS = 4
@@ -20,7 +20,7 @@ def stars(canvas, left, right):
 
 def sun(canvas):
     """A small low sun in a wide glow, with rays fanning up through the clouds."""
-    for reach in (-190, -95, -30, 30, 95, 190):
+    for reach in (-170, -90, -30, 30, 90, 170):
         for length in (0.6, 1):
             x, y = SUN_X + reach * length, SUN_Y - (56 - abs(reach) / 6) * length
             spread = (7 + abs(reach) / 9) * length
@@ -51,7 +51,7 @@ def main():
             (220, -2, 70, HIGH),
             (400, 10, 120, HIGH),
             (256, 28, 110, MIDDLE),
-            (472, 34, 120, MIDDLE),
+            (468, 34, 116, MIDDLE),
             (440, 54, 64, LOW),
             (262, 54, 70, LOW),
         ):

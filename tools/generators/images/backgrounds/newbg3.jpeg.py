@@ -69,9 +69,8 @@ def road(canvas):
         for left, top in canvas.scatter(7, x - size * 3.4, y + size * 0.6, size * 2, size * 0.5):
             canvas.rect(canvas.pick("sea2 sea3 sea4"), left, top, size * 0.7, 1)
         for across in (-1.1, 0):
-            nature.rock(
-                canvas, x + across * size, y + size * 0.7, size * canvas.random.uniform(0.8, 1.4), ROCK
-            )
+            bulk = size * canvas.random.uniform(0.8, 1.4)
+            nature.rock(canvas, x + across * size, y + size * 0.7, bulk, ROCK)
     surfaces = (("night3", 1.14), ("steel1", 1), ("steel2/50", 0.8), ("steel2", 0.66), ("steel2/50", 0.2))
     for paint, reach in surfaces:
         canvas.shape(paint, lane(-reach) + lane(reach)[::-1])
@@ -99,9 +98,8 @@ def guard_rail(canvas):
         size = round(mix(8, 15, (index - 19) / 10))
         canvas.block(props.STEEL, x, y - size * 1.5, 1, size * 1.5)
         canvas.block(props.YELLOW, x - size // 2, y - size * 2.3, size, size)
-        canvas.line(
-            "ink", f"M{x - 2},{y - size * 2.15} l{size * .35},{size * .35} l{-size * .35},{size * .35}", 2
-        )
+        arm = size * 0.35
+        canvas.line("ink", f"M{x - 2},{y - size * 2.15} l{arm},{arm} l{-arm},{arm}", 2)
 
 
 def roadside(canvas):

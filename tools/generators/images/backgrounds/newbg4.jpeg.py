@@ -27,9 +27,8 @@ def city(canvas):
             canvas.rect("night1", x, y - size, size + 3, size + 1)
             canvas.rect(canvas.pick("night2 night3 night3"), x, y - size, size, size)
             canvas.rect("night4*.6", x, y - size, size + 2, 1)
-            for left, top in canvas.scatter(
-                size // 3 + canvas.between(0, 1), x, y - size + 1, size, size - 2
-            ):
+            windows = size // 3 + canvas.between(0, 1)
+            for left, top in canvas.scatter(windows, x, y - size + 1, size, size - 2):
                 canvas.rect(canvas.pick("gold2 gold2 gold3 gold1 dusk4 sea3"), left, top)
     for avenue in (
         curve((310, 182), (400, 226), (720, 212), 90),

@@ -31,13 +31,8 @@ def flyover(canvas):
     canvas.line("dusk1", along_deck(21))
     for x in range(0, WIDTH, 16):
         canvas.rect("steel3", x, deck_level(x) - 6, 1, 6)
-        canvas.rect(
-            "ink*.25",
-            x + canvas.between(0, 9),
-            deck_level(x) + 2,
-            canvas.between(1, 3),
-            canvas.between(3, 10),
-        )
+        stain_x = x + canvas.between(0, 9)
+        canvas.rect("ink*.25", stain_x, deck_level(x) + 2, canvas.between(1, 3), canvas.between(3, 10))
         canvas.rect("night1", x, deck_level(x) + 13, 3, 7)
     for start in range(10, WIDTH, 105):
         canvas.line(canvas.pick("red3 gold4 gold3"), along_deck(-4, start, start + canvas.between(30, 80)))

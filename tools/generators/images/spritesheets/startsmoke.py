@@ -38,9 +38,8 @@ def puff(canvas, number, x, y, radius):
     for colour, shift, size in SHADES:
         for lobe_x, lobe_y, lobe_radius in lobes:
             if size > 0.7 or lobe_y <= y:
-                canvas.oval(
-                    colour, lobe_x + lobe_radius * shift, lobe_y - lobe_radius * shift, lobe_radius * size
-                )
+                offset = lobe_radius * shift
+                canvas.oval(colour, lobe_x + offset, lobe_y - offset, lobe_radius * size)
 
 
 def main():
