@@ -63,7 +63,7 @@ void ChampionshipListScreen::addList(Rect area)
 
 void ChampionshipListScreen::addHandHint(Rect list)
 {
-    Image& hand = view().add<Image>("images/handpixel.png", kHandSize);
+    auto& hand = view().add<Image>("images/handpixel.png", kHandSize);
     hand.setRotation(-90);
     showHandHint(hand, list);
 }

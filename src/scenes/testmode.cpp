@@ -16,6 +16,7 @@ constexpr Size kSpeechPanel{524, 268};
 constexpr auto kLines = std::to_array<float>({40, 80, 110, 140, 170, 200, 230});
 constexpr TypedSpeech::Layout kSpeech{.textSize = 20, .columnWidth = 20, .lines = kLines};
 constexpr Size kLetsGoSize{kSpeechPanel.width, 100};
+constexpr float kLetsGoTextSize = 40;
 
 } // namespace
 
@@ -62,7 +63,8 @@ void StreetSetupScreen::addLetsGo(Rect area)
 {
     const Rect place = Rect::from({area.left, area.bottom - kLetsGoSize.height}, kLetsGoSize);
     Button& button =
-        addLabelledButton(view(), "gotoRace", texts().streetraceletsgo, place.size(), 40).at(place.centre());
+        addLabelledButton(view(), "gotoRace", texts().streetraceletsgo, place.size(), kLetsGoTextSize)
+            .at(place.centre());
     button.label().setColor(kGold);
     button.onRelease(unlessLocked([this, &button] {
         drawOpponent();

@@ -283,7 +283,11 @@ TEST_F(RaceModes, TheLadderNamesTheLineUpAndStartsOnlyTheRaceDue)
     EXPECT_THAT(effects(), ElementsAre(sound::kClick));
     game().step(kPastTheFlash);
     EXPECT_EQ(game().scene(), scene::kLadder);
-    follow("2", scene::kRace);
+    press("2");
+    press("2");
+    EXPECT_THAT(effects(), ElementsAre(sound::kClick, sound::kNavigation))
+        << "the second press is locked out";
+    waitFor(scene::kRace);
 }
 
 TEST_F(RaceModes, ARunCutOffBeforeItsPrizeOffersTheLastRaceAgain)

@@ -1,5 +1,9 @@
 #include "scenes/common/driving_plates.h"
 
+#include "engine/utf8.h"
+
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -11,6 +15,19 @@ constexpr Size kHalfPlate{(kMethodPlate.width - kGap) / 2, 112};
 /// The width of the rim of a plate's picture.
 constexpr float kRim = 8;
 constexpr float kLabelMargin = 14;
+constexpr float kMethodTextSize = 24;
+constexpr float kTractionTextSize = 16;
+constexpr float kRestingMethodAlpha = 0.7F;
+constexpr float kRestingTractionAlpha = 0.5F;
+
+/// The largest text size at which a method's label stays well clear of its plate's rim.
+float fittingSize(std::string_view label)
+{
+    float characters = 0;
+    for (; !label.empty(); engine::utf8::take(label))
+        ++characters;
+    return std::floor((kMethodPlate.width - 2 * (kRim + kLabelMargin)) / characters);
+}
 
 } // namespace
 
@@ -35,9 +52,15 @@ void DrivingPlates::addMethodPlates(const GeneralTexts& texts, Rect area)
     area.bottom = area.top + static_cast<float>(choices.size()) * kPitch - kGap;
     addFrame(*this, kPanel, area.grownBy(kPadding));
 
+    // All three shrink together, so that none looks the lesser choice.
+    float textSize = kMethodTextSize;
+    for (const auto& choice : choices)
+        textSize = std::min(textSize, fittingSize(choice.label));
+
     Vec2 corner{area.left, area.top};
     for (const auto& choice : choices) {
-        addPlate(choice, options_.carcontrolmethod, Rect::from(corner, kMethodPlate), 24, 0.7F);
+        addPlate(choice, options_.carcontrolmethod, Rect::from(corner, kMethodPlate), textSize,
+                 kRestingMethodAlpha);
         corner.y += kPitch;
     }
 }
@@ -56,7 +79,8 @@ void DrivingPlates::addTractionPlates(const GeneralTexts& texts, Rect area, Pair
 
     Vec2 corner{area.left, area.top};
     for (const auto& choice : choices) {
-        addPlate(choice, options_.tcsonoff, Rect::from(corner, size), 16, 0.5F);
+        addPlate(choice, options_.tcsonoff, Rect::from(corner, size), kTractionTextSize,
+                 kRestingTractionAlpha);
         corner = corner + pitch;
     }
 }
@@ -66,11 +90,10 @@ void DrivingPlates::addPlate(const Choice<Value>& choice, Value& option, Rect pl
                              float restingAlpha)
 {
     Button& button = add<Button>(kButtonPlate, place.size()).withId(choice.id).at(place.centre());
-    Shape& light = button.add<Shape>(place.grownBy(-kRim).size(), kSea);
+    auto& light = button.add<Shape>(place.grownBy(-kRim).size(), kSea);
 
     TextStyle style = lettering(textSize, engine::kWhite, place.grownBy(-kLabelMargin).size());
-    if (choice.label.find('\n') != std::string_view::npos)
-        style.wrapWidth = style.fit.width;
+    style.wrapWidth = style.fit.width;
     button.labelled(choice.label, style).onRelease([this, &option, value = choice.value] {
         option = value;
         showChoices();
