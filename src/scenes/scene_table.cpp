@@ -19,6 +19,7 @@
 #include "scenes/testmode.h"
 
 // The race
+#include "scenes/racescreen.h"
 
 // The cars
 #include "scenes/mygarage.h"
@@ -66,6 +67,7 @@ constexpr auto kScenes = std::to_array<Entry>({
     {scene::kStory, load<StoryScreen>},
 
     // The race
+    {scene::kRace, load<RaceScreen>},
 
     // The cars
     {scene::kGarage, load<Garage>},

@@ -42,14 +42,16 @@ Shape& addTouchArea(Group& group, Rect area, Image& control, Action pressed, Act
 Controls::Controls(Group& group, Handlers handlers)
 {
     const ScreenMetrics& screen = group.stage().screen();
-    Image& paddle = group.add<Image>("images/shifter_paddles_right.png", kPaddleSize)
-                        .at(screen.left + 40 + kPaddleSize.width / 2, screen.bottom - 20 - kPaddleSize.height / 2);
+    Image& paddle =
+        group.add<Image>("images/shifter_paddles_right.png", kPaddleSize)
+            .at(screen.left + 40 + kPaddleSize.width / 2, screen.bottom - 20 - kPaddleSize.height / 2);
     Image& pedal = group.add<Image>("images/gas_pedal.png", kPedalSize)
                        .at(screen.right - 60 - kPedalSize.width / 2,
                            Instruments::centreLine(screen) - kPedalSize.height / 2.6F);
 
     const float areaWidth = screen.acw / 4;
-    const Rect paddleArea{screen.left, screen.bottom - screen.ach / 3.5F, screen.left + areaWidth, screen.bottom};
+    const Rect paddleArea{screen.left, screen.bottom - screen.ach / 3.5F, screen.left + areaWidth,
+                          screen.bottom};
     const Rect pedalArea =
         Rect::around({screen.right - areaWidth / 3, paddleArea.centre().y}, {areaWidth, screen.ach / 2});
     addTouchArea(group, paddleArea, paddle, std::move(handlers.paddlePressed), [] {})
@@ -67,7 +69,8 @@ void Controls::addNitro(Group& group, Vec2 basePlace, Action pressed)
     const Vec2 place = basePlace + Vec2{90, 0};
     nitroButton_ = &group.add<Group>();
     nitroButton_->add<Shape>(Size{300, 120}, engine::kBlack).rounded(60).at(basePlace);
-    Image& button = nitroButton_->add<Image>("images/nosbutton.png", Size{100, 100}).at(place).withId("nitrobutton");
+    Image& button =
+        nitroButton_->add<Image>("images/nosbutton.png", Size{100, 100}).at(place).withId("nitrobutton");
     nitroButton_->add<Text>("NOS", lettering(18)).at(place);
     button.setRole(ControlRole::Boost);
     button.onTouch([pressed = std::move(pressed)](const Touch& touch) {
@@ -76,7 +79,8 @@ void Controls::addNitro(Group& group, Vec2 basePlace, Action pressed)
         return TouchReply::Consume;
     });
 
-    testnitrobar_ = &group.add<Shape>(Size{}, engine::kRed).stroked(kInk, 3).anchored(engine::kLeftEdge).at(place);
+    testnitrobar_ = &group.add<Shape>(Size{}, engine::kRed).anchored(engine::kLeftEdge).at(place);
+    testnitrobar_->gradient(engine::Axis::Vertical, kSunset, engine::kRed).stroked(kInk, 4);
 }
 
 void Controls::show(const NitroBottle& nitro)

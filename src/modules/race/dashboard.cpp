@@ -188,8 +188,8 @@ void Dashboard::tickRevs()
         upshift();
         scope_.after(kShiftgearDelay, [this] { model_.finishUpshift(); });
     }
-    // `changeGearReaction`: a tick in the window counts only from the next one. So the first automatic upshift
-    // is always judged too early, and every later one inherits a count of 1.
+    // `changeGearReaction`: a tick in the window counts only from the next one. So the first automatic
+    // upshift is always judged too early, and every later one inherits a count of 1.
     scope_.after(kTick, [this] { ++state_.reactions.reactioncounter; });
 }
 

@@ -34,8 +34,9 @@ void EnemyCar::advanceWhileRacing(double distance)
 
 void EnemyCar::enemycaranimation()
 {
-    scope_.eachFrame(
-        [this] { car_.turnWheels(state_.race.scrollingSpeed * kWheelTurn + state_.enemy.tyrespinextraENEMY); });
+    scope_.eachFrame([this] {
+        car_.turnWheels(state_.race.scrollingSpeed * kWheelTurn + state_.enemy.tyrespinextraENEMY);
+    });
 }
 
 void EnemyCar::firstaccelerationenemycar2()

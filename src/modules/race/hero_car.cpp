@@ -15,7 +15,8 @@ HeroCar::HeroCar(Context& context, const RaceSetup& setup, Group& group, float l
     : state_(context.state),
       car_(group, setup.catalogue,
            {setup.cars.chosencar, setup.cars.upgradelook[setup.cars.chosencar].tint(), kRockPeriod}, lane),
-      grip_(state_, setup.player.driving.tcsonoff, context.engine.random().between(kEarliestLoss, kPushTicks)),
+      grip_(state_, setup.player.driving.tcsonoff,
+            context.engine.random().between(kEarliestLoss, kPushTicks)),
       hint_(context.engine),
       scope_(context.engine.scheduler())
 {

@@ -79,7 +79,8 @@ void Instruments::addGearIndicator(Group& group, Rect area, int gears)
     firstBarY_ = area.centre().y + 30;
     barPitch_ = bars.height + bars.gap;
     for (int bar = 0; bar < gears; ++bar)
-        group.add<Image>("images/bar1.png", barSize).at(barX, firstBarY_ - static_cast<float>(bar) * barPitch_);
+        group.add<Image>("images/bar1.png", barSize)
+            .at(barX, firstBarY_ - static_cast<float>(bar) * barPitch_);
     gearMarker_ = &group.add<Image>("images/bar2.png", barSize).at(barX, firstBarY_);
 
     // On the squarest screens the word has to shrink to stay inside its frame.

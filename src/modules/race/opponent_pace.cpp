@@ -27,7 +27,8 @@ OpponentPace::OpponentPace(SharedState& state, const CarModel& car)
 
 double OpponentPace::stake() const
 {
-    return std::abs(state_.enemy.enemypower * SharedState::Enemy::controlEnemyMoving + state_.enemy.fastslowEnemy);
+    return std::abs(state_.enemy.enemypower * SharedState::Enemy::controlEnemyMoving +
+                    state_.enemy.fastslowEnemy);
 }
 
 void OpponentPace::apply(const Verdict& verdict)

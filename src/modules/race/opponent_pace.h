@@ -18,7 +18,8 @@ public:
 
     void apply(const Verdict& verdict);
 
-    /// One tick of the watch on the player. While they dawdle or slide, the opponent gains and nitro is no help.
+    /// One tick of the watch on the player. While they dawdle or slide, the opponent gains and nitro is no
+    /// help.
     void detectPlayer(const DrivingModel& player);
 
     /// One tick of the opponent's revs, in the car that it really races. True when it changed gear.

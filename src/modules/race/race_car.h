@@ -21,7 +21,8 @@ public:
     /// Stands the car with its front on the screen's centre line and its middle at height `lane`.
     RaceCar(Group& group, const CarCatalogue& catalogue, const Look& look, float lane);
 
-    /// The x that counts as the car's front. It is that of the full-size picture, a little ahead of the drawn one.
+    /// The x that counts as the car's front. It is that of the full-size picture, a little ahead of the drawn
+    /// one.
     double front() const { return x_ + halfWidth_; }
     /// The front and the body's height, for placing texts.
     Vec2 nose() const { return {static_cast<float>(front()), car_.y()}; }

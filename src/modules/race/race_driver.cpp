@@ -47,7 +47,8 @@ void RaceDriver::fireup()
     texts_.showracenumber(briefing_, {screen.right - 200, screen.cy});
     dashboard_.showonscreen();
 
-    // With a paddle, the first gear arms the countdown. Started before the lights, this timer also fires first.
+    // With a paddle, the first gear arms the countdown. Started before the lights, this timer also fires
+    // first.
     if (setup_.method() == ControlMethod::GasOnly)
         scope_.after(kAutomaticArming, [this] { state_.race.starttherace = true; });
     falseStartWatch_ = scope_.eachFrame([this] { wrongStartEnable(); });
@@ -148,7 +149,8 @@ void RaceDriver::nitroShake(float side)
 {
     const auto jolt = [&] { return side * static_cast<float>(context_.engine.random().between(1, 5)); };
     shake_ = scope_.transition(
-        view_, {.time = kShakeTime, .x = jolt(), .y = jolt(), .onComplete = [this, side] { nitroShake(-side); }});
+        view_,
+        {.time = kShakeTime, .x = jolt(), .y = jolt(), .onComplete = [this, side] { nitroShake(-side); }});
 }
 
 void RaceDriver::finish()

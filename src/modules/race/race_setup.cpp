@@ -27,8 +27,9 @@ RaceSetup::RaceSetup(const Context& context)
       opponent(championship ? context.saves.loadRecord<LineUp>().opponent(progress.champnumber, raceNumber)
                             : streetOpponent(context.state, catalogue)),
       nitrolevel(context.saves.loadRecord<FittedParts>().nitrolevel(cars.chosencar)),
-      nitroGain(nitrolevel > 0 ? context.saves.loadRecord<PartsCatalogue>().part(PartKind::Nitro, nitrolevel).gainpower
-                               : 0)
+      nitroGain(nitrolevel > 0
+                    ? context.saves.loadRecord<PartsCatalogue>().part(PartKind::Nitro, nitrolevel).gainpower
+                    : 0)
 {}
 
 } // namespace game

@@ -41,7 +41,8 @@ RaceTexts::RaceTexts(Context& context, const RaceSetup& setup)
 void RaceTexts::showthemTutorial1(Group& group, Vec2 place)
 {
     tutorial_.reset(
-        group.add<SpeechBubble>(kTutorialSize, kHeroTextSize, tutorialFor(setup_.method(), texts_)).at(place));
+        group.add<SpeechBubble>(kTutorialSize, kHeroTextSize, tutorialFor(setup_.method(), texts_))
+            .at(place));
 }
 
 void RaceTexts::showracenumber(Group& group, Vec2 place)
@@ -53,7 +54,8 @@ void RaceTexts::showracenumber(Group& group, Vec2 place)
                              std::to_string(setup_.progress.current().maxraces);
     raceNumber_.reset(group.add<Group>().at(place));
     raceNumber_->add<Shape>(kRaceNumberSize, engine::kWhite.withAlpha(0.5F)).rounded(5);
-    raceNumber_->add<Text>(text, TextStyle{.size = kLargeTextSize, .color = engine::kBlack, .fit = kRaceNumberSize});
+    raceNumber_->add<Text>(
+        text, TextStyle{.size = kLargeTextSize, .color = engine::kBlack, .fit = kRaceNumberSize});
 }
 
 void RaceTexts::removeBriefing()
@@ -75,7 +77,8 @@ void RaceTexts::showGeneralRaceChat(Group& group, Vec2 place)
 void RaceTexts::showEnemyGeneralRaceChat(Group& group, Vec2 place)
 {
     racebubbleEnemyGRC_.reset(
-        group.add<SpeechBubble>(kEnemyBubbleSize, kEnemyTextSize, random_.pick(texts_.enemychatitems1)).at(place));
+        group.add<SpeechBubble>(kEnemyBubbleSize, kEnemyTextSize, random_.pick(texts_.enemychatitems1))
+            .at(place));
 }
 
 void RaceTexts::showFalseGeneralRaceChat(Group& group, Vec2 place)

@@ -25,7 +25,8 @@ void moveLeft(Image& picture, float distance)
 
 } // namespace
 
-Scenery::Scenery(Group& view, engine::Random& random) : screen_(view.stage().screen()), roadY_(screen_.cy + 20)
+Scenery::Scenery(Group& view, engine::Random& random)
+    : screen_(view.stage().screen()), roadY_(screen_.cy + 20)
 {
     const float left = screen_.left;
     const auto addTiles = [&](std::string_view path, float height, Vec2 first, float slowness) {
@@ -36,17 +37,18 @@ Scenery::Scenery(Group& view, engine::Random& random) : screen_(view.stage().scr
     addTiles("images/road_1.png", 250, {screen_.cx, roadY_}, 1);
     addTiles("images/grassbg.png", 402, {screen_.cx, roadY_ + 326}, 1);
     addLayer(view, "images/lights.png", {395, 250}, {left + 395, roadY_ - 230}, 1185, 1264);
-    leftBehind_.push_back(&view.add<Image>("images/sign_tsagaki.png", Size{179, 200}).at(left + 179, roadY_ - 220));
+    leftBehind_.push_back(
+        &view.add<Image>("images/sign_tsagaki.png", Size{179, 200}).at(left + 179, roadY_ - 220));
     addSigns(view, random);
     addHoles(view, random);
-    finishline_ =
-        &view.add<Image>("images/finishlinef.png", Size{375, 240}).at(screen_.cx + screen_.content.width, roadY_);
+    finishline_ = &view.add<Image>("images/finishlinef.png", Size{375, 240})
+                       .at(screen_.cx + screen_.content.width, roadY_);
     farLane_ = &view.add<Group>();
     leftBehind_.push_back(&view.add<Image>("images/divider.png", Size{570, 60}).at(left + 285, roadY_ - 30));
 }
 
-void Scenery::addLayer(Group& view, std::string_view path, Size size, Vec2 first, float spacing, float wrapStep,
-                       float slowness)
+void Scenery::addLayer(Group& view, std::string_view path, Size size, Vec2 first, float spacing,
+                       float wrapStep, float slowness)
 {
     Layer& layer = layers_.emplace_back(Layer{.wrapStep = wrapStep, .slowness = slowness});
     for (Image*& picture : layer.pictures) {

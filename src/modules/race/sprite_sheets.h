@@ -15,8 +15,8 @@ constexpr std::array<engine::Rect, Count> grid(engine::Size frame, int columns)
     for (int index = 0; engine::Rect & rect : frames) {
         const int row = index / columns;
         const int column = index++ % columns;
-        rect = engine::Rect::from({static_cast<float>(column) * frame.width, static_cast<float>(row) * frame.height},
-                                  frame);
+        rect = engine::Rect::from(
+            {static_cast<float>(column) * frame.width, static_cast<float>(row) * frame.height}, frame);
     }
     return frames;
 }
@@ -43,8 +43,11 @@ inline constexpr auto kFireStartFrames = [] {
 }();
 
 inline constexpr engine::ImageSheet kBird{"images/spritesheets/bird_1_white.png", {96, 256}, kBirdFrames};
-inline constexpr engine::ImageSheet kStartsmoke{"images/spritesheets/startsmoke.png", {1840, 1440}, kSmokeFrames};
-inline constexpr engine::ImageSheet kFireStart{"images/spritesheets/fireStart.png", {2000, 1800}, kFireStartFrames};
-inline constexpr engine::ImageSheet kFireChange{"images/spritesheets/fireChange.png", {1280, 256}, kFireChangeFrames};
+inline constexpr engine::ImageSheet kStartsmoke{
+    "images/spritesheets/startsmoke.png", {1840, 1440}, kSmokeFrames};
+inline constexpr engine::ImageSheet kFireStart{
+    "images/spritesheets/fireStart.png", {2000, 1800}, kFireStartFrames};
+inline constexpr engine::ImageSheet kFireChange{
+    "images/spritesheets/fireChange.png", {1280, 256}, kFireChangeFrames};
 
 } // namespace game::sheet

@@ -11,7 +11,10 @@ constexpr int kTicksPerSwing = 10;
 } // namespace
 
 TractionHint::TractionHint(engine::Engine& engine)
-    : group_(engine.plane(engine::Plane::Front).add<Group>().at(engine.screen().centre() + kFromCentre).hidden()),
+    : group_(engine.plane(engine::Plane::Front)
+                 .add<Group>()
+                 .at(engine.screen().centre() + kFromCentre)
+                 .hidden()),
       arrow_(group_->add<Image>("images/arrowrightleft.png", Size{234, 200})),
       phone_(group_->add<Image>("images/mobile.png", Size{100, 100})),
       scope_(engine.scheduler())

@@ -21,9 +21,9 @@ constexpr bool inTime(int count, double limit)
 
 /// What an upshift does to the race.
 struct Verdict {
-    bool opponentGains = true;      ///< Otherwise it falls back.
-    ChatMood mood = ChatMood::Bad;  ///< `None` leaves the mood and the chat as they are.
-    bool wrongShift = false;        ///< Counts in `wrongshifts`.
+    bool opponentGains = true;     ///< Otherwise it falls back.
+    ChatMood mood = ChatMood::Bad; ///< `None` leaves the mood and the chat as they are.
+    bool wrongShift = false;       ///< Counts in `wrongshifts`.
 
     friend constexpr bool operator==(Verdict, Verdict) = default;
 };
