@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "data/seconddata.h"
 #include "scenes/scene_names.h"
 #include "scenes/scene_table.h"
 #include "ui/sounds.h"
@@ -22,13 +23,18 @@ Game::Game(const engine::Host& host, engine::Storage& storage, std::ostream& err
     : engine_(host),
       saves_(storage, errors),
       preferences_(storage, errors),
+      gameservices_(engine_, storage, errors, [this] { return language(); }),
+      adNetwork_(engine_, [this] { return language(); }),
       surveynetwork_(engine_.scheduler()),
-      context_{engine_, saves_, preferences_, state_, {}, surveynetwork_, onlineStart_}
+      ads_(adNetwork_, state_.series, engine_.scheduler()),
+      context_{engine_,        saves_, preferences_,  state_,      {&gameservices_},
+               surveynetwork_, ads_,   achievements_, onlineStart_}
 {
     host.device.takeOverScreen(systemUiFor(host.device.androidApiLevel()));
     engine_.audio().reserveChannels(kMusicChannel);
     engine_.setKeyListener([this](engine::KeyEvent event) { return onSystemKey(event); });
     saves_.ensureSaveFiles();
+    ads_.initializeAds(preferences_);
 
     engine::SceneManager& scenes = engine_.scenes();
     scenes.setLoader([this](std::string_view name) { return loadScene(name, context_); });
@@ -44,6 +50,11 @@ Game::Game(const engine::Host& host, engine::Storage& storage, std::ostream& err
 Game::~Game()
 {
     engine_.shutDown();
+}
+
+Language Game::language()
+{
+    return saves_.loadRecord<PlayerRecord>().languagechosen;
 }
 
 bool Game::onSystemKey(engine::KeyEvent event)

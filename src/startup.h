@@ -1,6 +1,8 @@
 #pragma once
 
 #include "modules/context.h"
+#include "services/offline_ad_network.h"
+#include "services/offline_game_service.h"
 #include "services/offline_survey_network.h"
 
 namespace game {
@@ -21,6 +23,7 @@ public:
     Context& context() { return context_; }
 
 private:
+    Language language();
     bool onSystemKey(engine::KeyEvent event);
     void onExitAlert(std::optional<int> button);
 
@@ -28,8 +31,12 @@ private:
     SaveStore saves_;
     engine::Preferences preferences_;
     SharedState state_;
+    OfflineGameService gameservices_;
+    OfflineAdNetwork adNetwork_;
     OfflineSurveyNetwork surveynetwork_;
+    AdWrapper ads_;
     Context context_;
+    Achievements achievements_{context_};
     OnlineStart onlineStart_{context_};
 };
 

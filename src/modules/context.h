@@ -4,6 +4,8 @@
 #include "data/shared_state.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
+#include "modules/achievements.h"
+#include "modules/ad_wrapper.h"
 #include "modules/online_start.h"
 
 namespace game {
@@ -19,6 +21,8 @@ struct Context {
         GameService* gameservices = nullptr; ///< None on a device that has no game service.
     } gdata;
     SurveyNetwork& surveynetwork;
+    AdWrapper& ads;
+    Achievements& achievements;
     OnlineStart& onlineStart;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/common/panel_screen.h"
+#include "services/promoted_games.h"
 
 namespace game {
 
@@ -12,15 +13,7 @@ public:
     void create() override;
 
 private:
-    struct Slot {
-        std::string_view id;
-        std::string_view icon;
-        std::string_view title;
-        std::string_view tagline;
-        std::string_view page;
-    };
-
-    void addSlot(const Slot& slot, float top);
+    void addSlot(std::string_view id, const PromotedGame& slot, float top);
     void moreGamesButtonFunction(std::string_view page) const;
 };
 

@@ -184,6 +184,11 @@ struct GeneralTexts {
     // Race ladder
     Labels currentchampracetable; ///< Labels, by race.
 
+    // Ads and the leaderboard
+    Phrase advertisement;
+    Phrase bestScore;
+    Phrase noScoreYet;
+
     // Achievement notice
     Phrase achievementunlocked;
     Phrase achievementintshow; ///< For a device with no connection.
@@ -194,6 +199,8 @@ struct GeneralTexts {
 
     /// The achievement's line for winning this badge of this championship.
     std::string achievementchamptext(int badge, int champnumber) const;
+    /// The line of any achievement, by its number.
+    std::string achievementText(int number) const;
 };
 
 extern const GeneralTexts generaltextsenglish;

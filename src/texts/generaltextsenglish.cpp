@@ -192,6 +192,10 @@ constinit const GeneralTexts generaltextsenglish{
                                "RACE 15", "RACE 16", "RACE 17", "RACE 18", "RACE 19", "RACE 20", "RACE 21",
                                "RACE 22", "RACE 23", "RACE 24", "RACE 25"}},
 
+    .advertisement = "ADVERTISEMENT",
+    .bestScore = "YOUR BEST REPUTATION",
+    .noScoreYet = "Win a race to get ranked!",
+
     .achievementunlocked = "ACHIEVEMENT UNLOCKED!",
     .achievementintshow = "Connect to the internet to see your achievements.",
     .achievementwintext = "You won your first street race!",

@@ -193,6 +193,10 @@ constinit const GeneralTexts generaltextsgreek{
                                "ΑΓΩΝΑΣ 16", "ΑΓΩΝΑΣ 17", "ΑΓΩΝΑΣ 18", "ΑΓΩΝΑΣ 19", "ΑΓΩΝΑΣ 20",
                                "ΑΓΩΝΑΣ 21", "ΑΓΩΝΑΣ 22", "ΑΓΩΝΑΣ 23", "ΑΓΩΝΑΣ 24", "ΑΓΩΝΑΣ 25"}},
 
+    .advertisement = "ΔΙΑΦΗΜΙΣΗ",
+    .bestScore = "Η ΚΑΛΥΤΕΡΗ ΦΗΜΗ ΣΟΥ",
+    .noScoreYet = "Κέρδισε έναν αγώνα!",
+
     .achievementunlocked = "ΚΕΡΔΙΣΕΣ ΒΡΑΒΕΙΟ!",
     .achievementintshow = "Συνδέσου στο διαδίκτυο για να δεις τα βραβεία σου.",
     .achievementwintext = "Κέρδισες την πρώτη σου κόντρα στον δρόμο!",

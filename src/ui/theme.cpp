@@ -44,4 +44,10 @@ Image& addTitleBar(Group& group, std::string_view title, float textSize)
     return bar;
 }
 
+void popIn(Scope& scope, engine::Node& node)
+{
+    node.setScale(0.7F);
+    scope.transition(node, {.time = 900ms, .scale = 1, .easing = engine::easing::outElastic});
+}
+
 } // namespace game

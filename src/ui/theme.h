@@ -39,6 +39,17 @@ inline constexpr float kDimmed = 0.5F;
 inline constexpr engine::SlicedPicture kButtonPlate{"images/emptybutton.png", {96, 64}, 16};
 inline constexpr engine::SlicedPicture kPanel{"images/panel.png", {96, 96}, 16};
 inline constexpr engine::SlicedPicture kTitleBar{"images/titlebar.png", {96, 80}, 16};
+inline constexpr engine::SlicedPicture kBottomBar{"images/footerbar.png", {96, 64}, 16};
+inline constexpr engine::SlicedPicture kWhiteFrame{"images/whiteframe.png", {48, 28}, 8};
+inline constexpr engine::SlicedPicture kGoldFrame{"images/rectanglegold2.png", {144, 144}, 32};
+
+namespace picture {
+
+inline constexpr std::string_view kCoin = "images/coin.png";
+inline constexpr std::string_view kMedal = "images/achievements/goldmedallion.png";
+inline constexpr std::string_view kTrophy = "images/achievements/trophy.png";
+
+} // namespace picture
 
 /// Light lettering with a dark shadow, which reads on any picture.
 constexpr TextStyle lettering(float size, Color color = engine::kWhite, Size fit = {})
@@ -61,5 +72,8 @@ Image& addBackground(Group& group, std::string_view path);
 
 /// The bar across the top of the screen, with the title in its middle, clear of a back arrow.
 Image& addTitleBar(Group& group, std::string_view title, float textSize = 32);
+
+/// Springs an object up to its full size.
+void popIn(Scope& scope, engine::Node& node);
 
 } // namespace game

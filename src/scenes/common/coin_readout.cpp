@@ -13,7 +13,7 @@ constexpr float kWidestAmount = 220;
 CoinReadout::CoinReadout(engine::Stage& stage, Coins coins, Vec2 anchor)
     : Chainable(stage),
       plate_(add<Image>(kPanel, Size{})),
-      coin_(add<Image>("images/coin.png", kCoinSize).anchored(engine::kLeftEdge)),
+      coin_(add<Image>(picture::kCoin, kCoinSize).anchored(engine::kLeftEdge)),
       amount_(add<Text>("", lettering(20, kGold, {kWidestAmount, 0})).anchored(engine::kRightEdge))
 {
     setAnchor(anchor);

@@ -1,0 +1,76 @@
+#include "modules/achievements.h"
+
+#include "config.h"
+#include "data/achievement.h"
+#include "data/champdata.h"
+#include "data/seconddata.h"
+#include "modules/context.h"
+#include "texts/general_texts.h"
+#include "ui/theme.h"
+
+namespace game {
+namespace {
+
+static_assert(config::achievementIds.size() == achievement::kCount);
+
+constexpr engine::Milliseconds kNoticeTime = 2000ms;
+constexpr float kNoticeMargin = 16;
+constexpr Size kMedalSize{80, 110};
+/// From the box's top left corner: the ribbon hangs from the frame.
+constexpr Vec2 kMedalOffset{84, 72};
+/// Kept free at both ends of the box, for the medal.
+constexpr float kTextMargin = 140;
+
+bool isEarned(int number, const SharedState::Achievements& flags, const ChampionshipProgress& progress)
+{
+    if (achievement::isBadge(number))
+        return progress.champinfo[achievement::championshipOf(number)].badge[achievement::badgeOf(number)];
+    return number == achievement::kFirstWin ? flags.firstwinachievement : flags.firstloseachievement;
+}
+
+} // namespace
+
+Achievements::Achievements(Context& context) : context_(context), scope_(context.engine.scheduler()) {}
+
+void Achievements::checkachieve(int justEarned)
+{
+    showNotice(justEarned);
+    if (GameService* service = context_.gdata.gameservices)
+        service->loadAchievements(scope_.guard([this](const auto& list) { checkAchieveData(list); }));
+}
+
+void Achievements::showNotice(int number)
+{
+    const GeneralTexts& texts = generalTexts(context_.saves.loadRecord<PlayerRecord>().languagechosen);
+    const ScreenMetrics& screen = context_.engine.screen();
+    const Rect box = Rect::from({screen.left + kNoticeMargin, screen.top},
+                                {screen.acw - 2 * kNoticeMargin, screen.ach / 4});
+    const Size line{box.width() - 2 * kTextMargin, 0};
+
+    notice_.reset(context_.engine.plane(engine::Plane::Notice).add<Group>());
+    addFrame(*notice_, kGoldFrame, box);
+    notice_->add<Text>(texts.achievementunlocked, lettering(28, kGold, line)).at(box.centre() - Vec2{0, 22});
+    notice_
+        ->add<Text>(texts.achievementText(number),
+                    TextStyle{.size = 26, .font = engine::Font::System, .fit = line})
+        .at(box.centre() + Vec2{0, 24});
+    notice_->add<Image>(picture::kMedal, kMedalSize).at(Vec2{box.left, box.top} + kMedalOffset);
+
+    noticeTimer_.cancel();
+    noticeTimer_ = scope_.after(kNoticeTime, [this] { notice_.reset(); });
+}
+
+void Achievements::checkAchieveData(const std::vector<AchievementStatus>& achievements) const
+{
+    const auto progress = context_.saves.loadRecord<ChampionshipProgress>();
+    for (const AchievementStatus& status : achievements) {
+        const auto* const id = std::ranges::find(config::achievementIds, status.id);
+        if (id == config::achievementIds.end() || status.state != AchievementStatus::State::Revealed)
+            continue;
+        const int number = static_cast<int>(id - config::achievementIds.begin()) + 1;
+        if (isEarned(number, context_.state.achievements, progress))
+            context_.gdata.gameservices->unlockAchievement(status.id);
+    }
+}
+
+} // namespace game

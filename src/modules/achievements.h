@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/group.h"
+#include "engine/owned.h"
+#include "engine/scope.h"
+#include "services/game_service.h"
+
+namespace game {
+
+struct Context;
+
+/// Announces achievements and reports them to the game service. It lasts for the run, since its notice and
+/// the service's answer both outlive the screen that asked.
+class Achievements {
+public:
+    explicit Achievements(Context& context);
+
+    /// Shows the notice for the achievement of this number, then unlocks every earned one that the service
+    /// still lacks, so that an unlock which was lost earlier is made good.
+    void checkachieve(int justEarned);
+
+private:
+    void showNotice(int number);
+    void checkAchieveData(const std::vector<AchievementStatus>& achievements) const;
+
+    Context& context_;
+    engine::Owned<engine::Group> notice_;
+    engine::Task noticeTimer_;
+    engine::Scope scope_;
+};
+
+} // namespace game

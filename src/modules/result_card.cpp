@@ -1,0 +1,230 @@
+#include "modules/result_card.h"
+
+#include "engine/particle_emitter.h"
+#include "engine/stage.h"
+
+#include <bit>
+
+namespace game {
+namespace {
+
+constexpr float kVeilAlpha = 0.7F;
+constexpr float kCardWidth = 800;
+constexpr float kFrameInset = 20;
+constexpr Size kLineRoom{720, 0};
+
+constexpr Size kButtonSize{480, 72};
+/// From one button's middle to the next one's. The main button is at the screen's centre.
+constexpr float kButtonPitch = 82;
+
+/// Where the card's top edge and its three lines stand, from the screen's centre.
+struct Heading {
+    float top;
+    std::array<float, 3> lines;
+};
+/// Leaves room for the video button, and for a second line that breaks in two.
+constexpr Heading kTallHeading{-310, {-252, -198, -148}};
+/// Stays below the achievement notice.
+constexpr Heading kShortHeading{-198, {-138, -96, -64}};
+
+/// The card's bottom edge, with the stop button and without.
+constexpr float kLongBottom = 288;
+constexpr float kShortBottom = 232;
+
+constexpr float kCoinSize = 28;
+constexpr int kMostHeapRows = 7;
+
+constexpr engine::EmitterSettings kCoinBurst{.texture = picture::kCoin,
+                                             .maxParticles = 110,
+                                             .lifespan = 2600ms,
+                                             .angle = {0, 180},
+                                             .speed = {340, 80},
+                                             .startSize = {28, 0},
+                                             .endSize = {48, 12}};
+
+/// The words and the buttons for one result.
+struct Form {
+    std::array<std::string, 3> lines;
+    std::string_view mainLabel;
+    bool won = false;
+    bool stopButton = false;
+    bool videoButton = false;
+};
+
+std::string amountLine(const GeneralTexts& texts, Coins amount)
+{
+    return texts.mrcyouwoncoins1.str() + amount.digits() + texts.mrcyouwoncoins2.str();
+}
+
+Form formOf(const ResultCard::Summary& summary, const GeneralTexts& texts)
+{
+    using Lines = decltype(Form::lines);
+    switch (summary.result) {
+    case RaceResult::StreetWon:
+        return {.lines = {amountLine(texts, summary.amountWon), texts.mrcdoubleornothing.str(),
+                          texts.mrcwhatyouchose.str()},
+                .mainLabel = texts.mrcnextrace,
+                .won = true,
+                .stopButton = true,
+                .videoButton = true};
+    case RaceResult::StreetLost:
+        return {.lines = summary.falsestart
+                             ? Lines{texts.mrcdidntwait1.str(), texts.mrcdidntwait2.str(),
+                                     texts.mrcdidntwait3.str()}
+                             : Lines{texts.mrcteatime.str(), texts.mrcbebetter.str(), texts.mrcuorcar.str()},
+                .mainLabel = texts.mrcnmorvakis,
+                .stopButton = true};
+    case RaceResult::StageWon:
+        return {
+            .lines = {texts.mrcnicechamprace.str(), texts.mrcnextchamprace.str(), texts.mrcfeelstrong.str()},
+            .mainLabel = texts.mrcnextrace,
+            .won = true};
+    case RaceResult::ChampionshipWon:
+        return {.lines = {texts.mrcurchamp.str(),
+                          texts.mrcuwonprize.str() + summary.championship.champprize.digits(),
+                          texts.mrcwhatnow.str()},
+                .mainLabel = texts.mrcnewchampionship,
+                .won = true};
+    case RaceResult::ChampionshipLost:
+        break;
+    }
+    // This label is Greek in both languages.
+    return {.lines = {texts.mrcnotready.str(), texts.mrccomeback.str(), texts.mrcandbebetter.str()},
+            .mainLabel = "ΠΡΩΤΑΘΛΗΜΑΤΑ",
+            .stopButton = true};
+}
+
+Image& stand(Group& ground, std::string_view path, Size size, float x = 0)
+{
+    return ground.add<Image>(path, size).anchored(engine::kBottomEdge).at(x, 0);
+}
+
+} // namespace
+
+ResultCard::ResultCard(engine::Stage& stage, const GeneralTexts& texts, const Summary& summary,
+                       const Choices& choices)
+    : Chainable(stage),
+      texts_(texts),
+      scope_(stage.scheduler()),
+      veil_(add<Shape>(stage.screen().bounds(), engine::kWhite).withAlpha(kVeilAlpha)),
+      card_(add<Group>().at(stage.screen().centre()))
+{
+    veil_.onTouch([](const engine::Touch&) { return engine::TouchReply::Consume; });
+
+    const Form form = formOf(summary, texts);
+    const Heading& heading = form.videoButton ? kTallHeading : kShortHeading;
+    const float bottom = form.stopButton ? kLongBottom : kShortBottom;
+    if (form.won && summary.result != RaceResult::StageWon)
+        card_.add<engine::ParticleEmitter>(kCoinBurst);
+    addFrame(card_, kGoldFrame, {-kCardWidth / 2, heading.top, kCardWidth / 2, bottom});
+    addLines(form.lines, form.won ? kGold : kSunset, heading.lines);
+
+    picture_ = &card_.add<Group>().at(0, bottom - kFrameInset);
+    addPicture(summary);
+
+    buttons_ = &card_.add<Group>();
+    if (form.videoButton)
+        addVideoButton(choices.watchVideo);
+    if (summary.seriesOver)
+        card_.add<Text>(texts.nomoreenemies, lettering(22, engine::kRed, kLineRoom));
+    else
+        addLabelledButton(*buttons_, "gotonextlevel", form.mainLabel, kButtonSize, 28)
+            .onRelease(choices.next);
+    if (form.stopButton)
+        addLabelledButton(*buttons_, "gotoraces", texts.mrcraces, kButtonSize)
+            .at(0, kButtonPitch)
+            .onRelease(choices.stop);
+}
+
+void ResultCard::showAmountWon(Coins amount)
+{
+    coinswontext1_->setText(amountLine(texts_, amount));
+    popIn(scope_, *coinswontext1_);
+    heapCoins(amount);
+}
+
+void ResultCard::withdraw()
+{
+    veil_.setVisible(false);
+    buttons_->setVisible(false);
+}
+
+void ResultCard::addLines(const std::array<std::string, 3>& lines, Color headline,
+                          const std::array<float, 3>& y)
+{
+    lines_ = &card_.add<Group>();
+    coinswontext1_ = &lines_->add<Text>(lines[0], lettering(36, headline, kLineRoom)).at(0, y[0]);
+    lines_->add<Text>(lines[1], lettering(20, engine::kWhite, kLineRoom)).at(0, y[1]);
+    lines_->add<Text>(lines[2], lettering(20, engine::kWhite, kLineRoom)).at(0, y[2]);
+}
+
+void ResultCard::addVideoButton(const Action& watchVideo)
+{
+    Button& button =
+        addLabelledButton(*buttons_, "morecoins", texts_.mrcmorecoins, kButtonSize, 16).at(0, -kButtonPitch);
+    button.label().setColor(kGold);
+    button.onRelease([this, &button, watchVideo] {
+        button.setVisible(false);
+        scope_.transition(*lines_, {.time = 200ms, .y = kButtonPitch / 2});
+        watchVideo();
+    });
+}
+
+void ResultCard::addPicture(const Summary& summary)
+{
+    switch (summary.result) {
+    case RaceResult::StreetWon:
+        heapCoins(summary.amountWon);
+        break;
+    case RaceResult::StreetLost:
+        stand(*picture_, "images/morvakis1.png", {140, 140});
+        break;
+    case RaceResult::StageWon:
+    case RaceResult::ChampionshipLost:
+        addStages(summary.championship, summary.result == RaceResult::StageWon);
+        break;
+    case RaceResult::ChampionshipWon:
+        picture_->setY(picture_->y() - kFrameInset / 2);
+        popIn(scope_, stand(*picture_, picture::kTrophy, {144, 144}));
+        for (const float x : {-150.0F, 150.0F})
+            popIn(scope_, stand(*picture_, picture::kMedal, {80, 110}, x));
+        break;
+    }
+}
+
+/// A pyramid that gains a row with each doubling of the amount.
+void ResultCard::heapCoins(Coins amount)
+{
+    const int rows = std::min(
+        kMostHeapRows, static_cast<int>(std::bit_width(static_cast<std::uint64_t>(amount.count()))) + 1);
+    heap_.reset(picture_->add<Group>());
+    for (int row = 0; row < rows; ++row) {
+        const int coins = 2 * (rows - row) - 1;
+        for (int coin = 0; coin < coins; ++coin) {
+            stand(*heap_, picture::kCoin, {kCoinSize, kCoinSize},
+                  static_cast<float>(coin - coins / 2) * (kCoinSize - 4))
+                .setY(static_cast<float>(row) * -18 - 4);
+        }
+    }
+    popIn(scope_, *heap_);
+}
+
+/// The way to the trophy: a medal for each race, dark until it has been won.
+void ResultCard::addStages(const Championship& championship, bool won)
+{
+    constexpr float kPitch = 72;
+    constexpr Color kUnwon = Color::hex(0x50487c);
+    const int racesWon = championship.raceDue() - (won ? 0 : 1);
+    Group& way = picture_->add<Group>().at(-kPitch * static_cast<float>(championship.maxraces) / 2, -28);
+    for (int race = 1; race <= championship.maxraces; ++race) {
+        Image& medal = stand(way, picture::kMedal, {60, 82}, kPitch * static_cast<float>(race - 1) - 12);
+        if (race > racesWon)
+            medal.tinted(kUnwon);
+        else if (won && race == racesWon)
+            popIn(scope_, medal);
+    }
+    stand(way, picture::kTrophy, {96, 96}, kPitch * static_cast<float>(championship.maxraces) + 6)
+        .tinted(kUnwon);
+}
+
+} // namespace game

@@ -1,0 +1,57 @@
+#include "services/local_profile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+namespace game {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LocalProfile::Snapshot, contents, description)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LocalProfile, unlocked, bestScores, snapshots)
+
+namespace {
+
+constexpr std::string_view kFile = "gameservice.profile";
+constexpr std::string_view kSpare = "gameservice.profile.spare";
+constexpr std::string_view kDamaged = "gameservice.profile.damaged";
+
+std::optional<LocalProfile> parse(const std::optional<std::string>& text)
+{
+    if (!text)
+        return std::nullopt;
+    try {
+        return nlohmann::json::parse(*text).get<LocalProfile>();
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+LocalProfile ProfileFile::load()
+{
+    const auto text = files_.read(kFile);
+    if (auto profile = parse(text))
+        return *profile;
+
+    const auto spare = parse(files_.read(kSpare));
+    LocalProfile profile = spare.value_or(LocalProfile{});
+    if (text) {
+        errors_ << kFile << " is damaged: kept it as " << kDamaged << " and went back to "
+                << (spare ? "its spare copy" : "an empty profile") << '\n';
+        files_.write(kDamaged, *text);
+        save(profile);
+    }
+    return profile;
+}
+
+void ProfileFile::save(const LocalProfile& profile)
+{
+    const std::string text = nlohmann::json(profile).dump();
+    if (files_.write(kFile, text))
+        files_.write(kSpare, text);
+    else
+        files_.postpone(kSpare, text);
+}
+
+} // namespace game

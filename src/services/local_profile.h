@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/retrying_storage.h"
+
+#include <map>
+#include <set>
+
+namespace game {
+
+/// All that the offline game service knows of the player.
+struct LocalProfile {
+    struct Snapshot {
+        std::string contents;
+        std::string description;
+    };
+
+    std::set<std::string> unlocked;            ///< Achievement ids.
+    std::map<std::string, int> bestScores;     ///< By leaderboard id.
+    std::map<std::string, Snapshot> snapshots; ///< By name.
+};
+
+/// The profile's file. Like a save file it has a spare copy, which stands in when it is damaged, and a write
+/// that fails is tried again. Either mishap puts one line on `errors`.
+class ProfileFile {
+public:
+    ProfileFile(engine::Storage& storage, std::ostream& errors) : files_(storage, errors), errors_(errors) {}
+
+    LocalProfile load();
+    void save(const LocalProfile& profile);
+
+private:
+    engine::RetryingStorage files_;
+    std::ostream& errors_;
+};
+
+} // namespace game

@@ -1,0 +1,113 @@
+#include "services/video_ad.h"
+
+#include "data/cardatastable.h"
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+constexpr engine::Milliseconds kLength = 5000ms;
+
+/// A strip of scenery that repeats sideways.
+struct Layer {
+    std::string_view picture;
+    Size size;
+    float y;
+    float travel; ///< How far it moves in the whole video.
+};
+
+constexpr float kRoadTravel = 7200;
+constexpr std::array<Layer, 3> kLayers{{
+    {"images/sky2.png", {1440, 1160}, 456, kRoadTravel / 100},
+    {"images/background_1.png", {1440, 1160}, 506, kRoadTravel / 20},
+    {"images/road_1.png", {1440, 250}, 420, kRoadTravel},
+}};
+
+constexpr int kRivalCar = 19;
+constexpr int kWinningCar = 12;
+constexpr float kFarLane = 378;
+constexpr float kNearLane = 476;
+constexpr Size kWheelSize{60, 60};
+constexpr float kWheelDegrees = 7000;
+constexpr Size kShadowSize{400, 24};
+
+constexpr float kBannerHeight = 140;
+constexpr float kBannerWidth = 880;
+constexpr Size kIconSize{96, 96};
+
+} // namespace
+
+VideoAd::VideoAd(engine::Engine& engine, const GeneralTexts& texts, const PromotedGame& promoted,
+                 Action onEnded)
+    : ServiceOverlay(engine, "rewardedVideo", texts.advertisement)
+{
+    addScenery();
+    // The car in the near lane comes from behind and wins.
+    addCar(kRivalCar, kSea, kFarLane, screen().cx + 60, screen().cx - 160);
+    addCar(kWinningCar, kSunset, kNearLane, screen().left - 100, screen().cx + 260);
+    addBanner(promoted);
+    scope().after(kLength, [this, onEnded = std::move(onEnded)] {
+        onEnded();
+        close();
+    });
+}
+
+void VideoAd::addScenery()
+{
+    for (const Layer& layer : kLayers) {
+        Group& strip = body().add<Group>();
+        for (const float x : {0.0F, layer.size.width})
+            strip.add<Image>(layer.picture, layer.size).anchored(engine::kLeftEdge).at(x, layer.y);
+        animate([&strip, &layer, left = screen().left](float played) {
+            strip.setX(left - std::fmod(played * layer.travel, layer.size.width));
+        });
+    }
+}
+
+void VideoAd::addCar(int carId, Color paint, float roadY, float fromX, float toX)
+{
+    const CarCatalogue catalogue = CarCatalogue::defaults();
+    const CarModel& model = catalogue.generalinfo[carId];
+    const WheelPositions& wheels = catalogue.upgradelook[carId];
+    const Size size{static_cast<float>(model.width), static_cast<float>(model.height)};
+    const float axleY = -kWheelSize.height / 2;
+
+    Group& car = body().add<Group>().at(fromX, roadY);
+    car.add<Image>("images/shadow_car.png", kShadowSize);
+    car.add<Image>(model.filename, size)
+        .tinted(paint)
+        .at(0, axleY - size.height - static_cast<float>(wheels.rimFyPrice));
+    for (const int offset : {wheels.rimFxPrice, wheels.rimBxPrice}) {
+        Image& wheel = car.add<Image>("images/wheels/wheel.png", kWheelSize)
+                           .at(size.width + static_cast<float>(offset), axleY);
+        animate([&wheel](float played) { wheel.setRotation(played * kWheelDegrees); });
+    }
+    scope().transition(car, {.time = kLength, .x = toX});
+}
+
+void VideoAd::addBanner(const PromotedGame& promoted)
+{
+    const float top = screen().bottom - kBannerHeight;
+    addFrame(body(), kBottomBar, {screen().left, top, screen().right, screen().bottom});
+
+    Group& banner = body().add<Group>().at(screen().cx - kBannerWidth / 2, top);
+    popIn(scope(), banner.add<Image>(promoted.icon, kIconSize).at(kIconSize.width / 2, 78));
+    const float left = kIconSize.width + 24;
+    const Size line{kBannerWidth - left, 0};
+    banner.add<Text>(promoted.title, lettering(28, kGold, line)).anchored(engine::kLeftEdge).at(left, 44);
+    banner.add<Text>(promoted.tagline, lettering(16, engine::kWhite, line))
+        .anchored(engine::kLeftEdge)
+        .at(left, 78);
+    auto& bar = banner.add<ProgressBar>(line.width).at(left + line.width / 2, 112);
+    animate([&bar](float played) { bar.fill(played); });
+}
+
+void VideoAd::animate(const std::function<void(float)>& pose)
+{
+    pose(0);
+    scope().eachFrame(
+        [this, pose] { pose(std::chrono::duration<float>(stage().scheduler().now()) / kLength); });
+}
+
+} // namespace game
