@@ -37,7 +37,7 @@ protected:
     Color bodyColor() { return bodies(1).at(0).fill.value(); }
 };
 
-TEST_F(PainterVisit, APaidPaintJobReachesTheGarage)
+TEST_F(PainterVisit, APaidPaintJobReachesTheGarageAndTheRace)
 {
     enter(100);
     pickDarkCyan();
@@ -49,6 +49,9 @@ TEST_F(PainterVisit, APaidPaintJobReachesTheGarage)
     open(scene::kGarage);
     EXPECT_THAT(bodyColor(), IsColor(kDarkCyan));
     EXPECT_EQ(coins(), 0);
+    state().setup.testcarid = 2; // an opponent with another body
+    open(scene::kRace);
+    EXPECT_THAT(bodyColor(), IsColor(kDarkCyan));
 }
 
 TEST_F(PainterVisit, AnUnpaidColourStaysAtThePainters)

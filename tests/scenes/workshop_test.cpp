@@ -91,6 +91,20 @@ TEST_F(WorkshopVisit, ThePowerLimitCountsPartsOfTheSameVisitAndSparesNitro)
     EXPECT_DOUBLE_EQ(hpower(), 997.5);
 }
 
+TEST_F(WorkshopVisit, ABoughtNitroReachesTheRace)
+{
+    open(scene::kRace);
+    game().step();
+    EXPECT_FALSE(game().find("nitrobutton"));
+
+    enter(2060, 200);
+    buy("improvenitro", "1");
+    restart();
+    open(scene::kRace);
+    game().step();
+    EXPECT_TRUE(game().find("nitrobutton"));
+}
+
 TEST_F(WorkshopVisit, APartBoughtDuringTheFlashIsFitted)
 {
     enter(4120, 200);
