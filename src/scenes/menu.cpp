@@ -28,6 +28,8 @@ constexpr Size kRoundSize{kRowHeight, kRowHeight};
 constexpr float kGlobeAlpha = 0.6F;
 
 constexpr Size kFeedbackSize{148, 44};
+constexpr Size kVersionSize{84, 22};
+constexpr float kCornerRadius = 10;
 
 /// The biggest button, and the only one lit from within.
 Button& addRaceButton(Group& group, std::string_view label)
@@ -35,9 +37,9 @@ Button& addRaceButton(Group& group, std::string_view label)
     Button& button = group.add<Button>(kButtonPlate, kRaceSize).withId("gotolevels");
     // The light is added to the plate, so that it still darkens under a finger.
     button.add<Shape>(button.localBounds().grownBy(-kRim), engine::kClear)
-        .gradient(engine::Axis::Vertical, Color::hex(0xd86400), Color::hex(0xa00800))
+        .gradient(engine::Axis::Vertical, Color::hex(0xd04c00), Color::hex(0x880000))
         .blended(engine::Blend::Add);
-    return button.labelled(label, lettering(56));
+    return button.labelled(label, lettering(56, engine::kWhite, {kRaceSize.width - 6 * kRim, 0}));
 }
 
 float bottomRowY(const ScreenMetrics& screen)
@@ -144,17 +146,18 @@ void MenuScreen::addFeedbackCorner()
     constexpr auto kFadeTime = 2000ms;
     const Rect area = Rect::from({screen().left + kMargin, screen().top + kMargin}, kFeedbackSize);
     fadeIn(view()
-               .add<Button>(area.size(), kNight, 10.F, kSteel)
+               .add<Button>(area.size(), kNight, kCornerRadius, kSteel)
                .withId("feedback")
                .at(area.centre())
                .labelled("feedback", lettering(14))
                .onRelease(unlessLocked([this] { sendFeedbackMail(); })),
            kFadeTime);
-    fadeIn(view()
-               .add<Text>(std::string("v").append(config::version), lettering(12))
-               .anchored(engine::kTopEdge)
-               .at(area.centre().x, area.bottom + kGap),
-           kFadeTime);
+
+    // On a dark tag, since a wide screen puts lit windows behind it.
+    Group& version = view().add<Group>().at(area.centre().x, area.bottom + kVersionSize.height);
+    version.add<Shape>(kVersionSize, kNight.withAlpha(0.8F)).rounded(kCornerRadius);
+    version.add<Text>(std::string("v").append(config::version), lettering(12));
+    fadeIn(version, kFadeTime);
 }
 
 Action MenuScreen::menuNavigate(Action action) const

@@ -44,7 +44,8 @@ void SettingsScreen::create()
 
 Button& SettingsScreen::addRow(int place, std::string_view id, std::string_view label)
 {
-    return addLabelledButton(view(), id, label, kRowSize)
+    const bool twoLines = label.find('\n') != std::string_view::npos;
+    return addLabelledButton(view(), id, label, kRowSize, twoLines ? 18 : 24)
         .at(kContent.centre() + Vec2{0, static_cast<float>(place - kMiddleRow) * kRowPitch});
 }
 

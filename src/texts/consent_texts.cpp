@@ -1,15 +1,12 @@
 #include "texts/consent_texts.h"
 
-#include <initializer_list>
-
 namespace game {
 namespace {
 
-std::string join(std::initializer_list<std::string_view> pieces)
+std::string join(const auto&... pieces)
 {
     std::string text;
-    for (const std::string_view piece : pieces)
-        text += piece;
+    (text.append(pieces), ...);
     return text;
 }
 
@@ -18,12 +15,12 @@ ConsentTexts english(std::string_view appName, std::string_view adNetwork)
     return {
         .title = "Personalize Your Ad Experience",
         .question =
-            join({appName, " personalizes your advertising experience using ", adNetwork, ". ", adNetwork,
-                  " and its partners may collect and process personal data such as device "
-                  "identifiers, location data, and other demographic and interest data to provide"
-                  " advertising experience tailored to you. By consenting to this improved ad "
-                  "experience, you'll see ads that ",
-                  adNetwork, " and its partners believe are more relevant to you."}),
+            join(appName, " personalizes your advertising experience using ", adNetwork, ". ", adNetwork,
+                 " and its partners may collect and process personal data such as device "
+                 "identifiers, location data, and other demographic and interest data to provide"
+                 " advertising experience tailored to you. By consenting to this improved ad "
+                 "experience, you'll see ads that ",
+                 adNetwork, " and its partners believe are more relevant to you."),
         .ageLine = "By agreeing, you confirm that you are over the age of 16 and would like a "
                    "personalized ad experience.",
         .learnMore = "Learn more",
@@ -32,12 +29,12 @@ ConsentTexts english(std::string_view appName, std::string_view adNetwork)
         .footnote = "I understand that i will still see ads, but they may not be as relevant to my "
                     "interests.",
         .afterYes = "Great. We hope you enjoy your personalized ad experience. ",
-        .afterNo = join({adNetwork,
-                         " won't collect your data through this app for personalized advertising. If you"
-                         " consent yo ",
-                         adNetwork,
-                         " personalizing your advertising experience in a different app, we will still "
-                         "collect your data through that app."}),
+        .afterNo = join(adNetwork,
+                        " won't collect your data through this app for personalized advertising. If you"
+                        " consent yo ",
+                        adNetwork,
+                        " personalizing your advertising experience in a different app, we will still "
+                        "collect your data through that app."),
         .close = "CLOSE",
     };
 }
@@ -46,14 +43,14 @@ ConsentTexts greek(std::string_view appName, std::string_view adNetwork)
 {
     return {
         .title = "Εξατομικεύστε Την Διαφημιστική Σας Εμπειρία",
-        .question = join({"Το ", appName, " εξατομικεύει την διαφημιστική εμπειρία σας με την ", adNetwork,
-                          ". Η ", adNetwork,
-                          " και οι συνεργάτες της ενδέχεται να συγκεντρώνουν και να επεξεργάζονται "
-                          "προσωπικά δεδομένα όπως το αναγνωριστικό συσκευής, δεδομένα τοποθεσίας, και "
-                          "άλλα δημογραφικά και γενικού ενδιαφέροντος δεδομένα ώστε να παρέχει μια "
-                          "διαφημιστική εμπειρία στα μέτρα σας. Δίνοντας την συγκατάθεσή σας για "
-                          "βελτιωμένη διαφημιστική εμπειρία, θα βλέπετε διαφημίσεις οι οποίες, η ",
-                          adNetwork, " και οι συνεργάτες της, πιστεύουν ότι θα είναι πιο σχετικές με εσάς."}),
+        .question = join("Το ", appName, " εξατομικεύει την διαφημιστική εμπειρία σας με την ", adNetwork,
+                         ". Η ", adNetwork,
+                         " και οι συνεργάτες της ενδέχεται να συγκεντρώνουν και να επεξεργάζονται "
+                         "προσωπικά δεδομένα όπως το αναγνωριστικό συσκευής, δεδομένα τοποθεσίας, και "
+                         "άλλα δημογραφικά και γενικού ενδιαφέροντος δεδομένα ώστε να παρέχει μια "
+                         "διαφημιστική εμπειρία στα μέτρα σας. Δίνοντας την συγκατάθεσή σας για "
+                         "βελτιωμένη διαφημιστική εμπειρία, θα βλέπετε διαφημίσεις οι οποίες, η ",
+                         adNetwork, " και οι συνεργάτες της, πιστεύουν ότι θα είναι πιο σχετικές με εσάς."),
         .ageLine = "Συμφωνώντας, επιβεβαιώνετε ότι είστε άνω των 16 ετών και θα θέλατε "
                    "εξατομικευμένη διαφημιστική εμπειρία.",
         .learnMore = "Μάθετε περισσότερα",
@@ -64,14 +61,14 @@ ConsentTexts greek(std::string_view appName, std::string_view adNetwork)
         .afterYes = "Υπέροχα. Ελπίζουμε να απολαύσετε την εξατομικευμένη διαφημιστική σας εμπειρία."
                     " Σε περίπτωση αλλαγής, πρέπει να γίνει επανεκκίνηση της εφαρμογής. Πατήστε το "
                     "κουμπάκι ΚΛΕΙΣΙΜΟ για να συνεχίσετε στο Vortranne Garage The Game.",
-        .afterNo = join({"Η ", adNetwork,
-                         " δεν θα συλλέγει τις πληροφορίες σας για εξατομικευμένη διαφήμιση. Αν "
-                         "αποδεχτείτε η ",
-                         adNetwork,
-                         " να εξατομικεύσει την διαφημιστική εμπειρία σε διαφορετική εφαρμογή, θα "
-                         "συλλέγει τις πληροφορίες σας μέσα από την άλλη εφαρμογή. Σε περίπτωση αλλαγής,"
-                         " πρέπει να γίνει επανεκκίνηση της εφαρμογής. Πατήστε το κουμπάκι ΚΛΕΙΣΙΜΟ για "
-                         "να συνεχίσετε στο Vortrane Garage The Game."}),
+        .afterNo = join("Η ", adNetwork,
+                        " δεν θα συλλέγει τις πληροφορίες σας για εξατομικευμένη διαφήμιση. Αν "
+                        "αποδεχτείτε η ",
+                        adNetwork,
+                        " να εξατομικεύσει την διαφημιστική εμπειρία σε διαφορετική εφαρμογή, θα "
+                        "συλλέγει τις πληροφορίες σας μέσα από την άλλη εφαρμογή. Σε περίπτωση αλλαγής,"
+                        " πρέπει να γίνει επανεκκίνηση της εφαρμογής. Πατήστε το κουμπάκι ΚΛΕΙΣΙΜΟ για "
+                        "να συνεχίσετε στο Vortrane Garage The Game."),
         .close = "ΚΛΕΙΣΙΜΟ",
     };
 }

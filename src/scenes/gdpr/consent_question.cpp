@@ -6,11 +6,11 @@
 namespace game {
 namespace {
 
-constexpr float kTextSize = 22;
+constexpr float kTextSize = 20;
 constexpr float kQuestionBottom = 286;
 constexpr float kAgeLineBottom = 356;
 constexpr float kParagraphGap = 16;
-constexpr float kFootnoteTop = 586;
+constexpr float kFootnoteTop = 592;
 
 constexpr Color kLinkBlue = Color::hex(0x1a5fb4);
 constexpr Color kRefusalRed = Color::hex(0xd02020);

@@ -1,0 +1,102 @@
+#include "config.h"
+#include "support/journey.h"
+#include "ui/sounds.h"
+
+namespace game {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class Menu : public Journey {
+protected:
+    Menu() { openSettled(); }
+
+    void openSettled()
+    {
+        open(scene::kMenu);
+        game().step(130);
+    }
+    float alphaOf(std::string_view id) { return game().find(id).value().alpha; }
+    bool musicPaused() { return game().audio().front().paused; }
+    float lastClickVolume() { return game().audio().back().volume; }
+};
+
+TEST_F(Menu, EachForwardButtonLeadsToItsScreen)
+{
+    for (const auto& [id, destination] : {std::pair{"gotolevels", scene::kRaceKinds},
+                                          {"gotomygarage", scene::kGarage},
+                                          {"gotodealer", scene::kDealer},
+                                          {"gotoworkshop", scene::kWorkshop},
+                                          {"gotosettings", scene::kSettings}}) {
+        SCOPED_TRACE(id);
+        open(scene::kMenu);
+        follow(id, destination);
+    }
+}
+
+TEST_F(Menu, AForwardButtonLocksEveryControl)
+{
+    game().tap("gotosettings");
+    for (const char* id : {"gotolevels", "achievements", "rate", "languages", "music", "sounds", "feedback"})
+        game().tap(id);
+
+    EXPECT_THAT(sounds(), ElementsAre(music::kMenu, sound::kNavigation));
+    EXPECT_THAT(game().opened(), IsEmpty());
+    waitFor(scene::kSettings);
+}
+
+TEST_F(Menu, TheMailLeavesItUnlocked)
+{
+    EXPECT_TRUE(state().frontEnd.pollone);
+    press("feedback");
+    EXPECT_THAT(game().opened(), ElementsAre(AllOf(StartsWith("mailto:"), HasSubstr(config::feedbackAddress),
+                                                   HasSubstr("Feedback%20VorGarage%20The%20Game"))));
+    follow("gotosettings", scene::kSettings);
+}
+
+TEST_F(Menu, WithoutAGameServiceItsButtonsOnlyClick)
+{
+    game().context().gdata.gameservices = nullptr;
+    game().tap("achievements");
+    game().tap("rate");
+    EXPECT_EQ(game().overlay(), "");
+    EXPECT_THAT(sounds(), ElementsAre(music::kMenu, sound::kNavigation, sound::kNavigation));
+}
+
+TEST_F(Menu, TheSwitchesActApartAndLastThroughARestart)
+{
+    press("music");
+    EXPECT_TRUE(musicPaused());
+    EXPECT_EQ(lastClickVolume(), 1);
+    EXPECT_EQ(alphaOf("sounds"), 1);
+    press("sounds");
+    EXPECT_EQ(lastClickVolume(), 0);
+
+    restart();
+    openSettled();
+    EXPECT_TRUE(musicPaused());
+    EXPECT_EQ(alphaOf("music"), 0.5F);
+    EXPECT_EQ(alphaOf("sounds"), 0.5F);
+
+    press("music");
+    EXPECT_FALSE(musicPaused());
+    EXPECT_EQ(lastClickVolume(), 0);
+    EXPECT_EQ(alphaOf("music"), 1);
+    press("sounds");
+    EXPECT_EQ(lastClickVolume(), 1);
+}
+
+TEST_F(Menu, ASwitchKeepsWhatWasRestoredWhileItWasShowing)
+{
+    change<PlayerRecord>([](PlayerRecord& player) { player.reputationrace = 70; });
+    press("music");
+    EXPECT_EQ(stored<PlayerRecord>().musiconoff, Switch::Off);
+    EXPECT_EQ(stored<PlayerRecord>().reputationrace, 70);
+}
+
+} // namespace
+} // namespace game
