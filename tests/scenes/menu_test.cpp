@@ -49,9 +49,15 @@ TEST_F(Menu, AForwardButtonLocksEveryControl)
     waitFor(scene::kSettings);
 }
 
-TEST_F(Menu, TheMailLeavesItUnlocked)
+TEST_F(Menu, TheGameServiceAndTheMailLeaveItUnlocked)
 {
     EXPECT_TRUE(state().frontEnd.pollone);
+    for (const auto& [id, overlay] : {std::pair{"achievements", "achievements"}, {"rate", "leaderboard"}}) {
+        press(id);
+        stepUntil([this] { return !game().overlay().empty(); });
+        EXPECT_EQ(game().overlay(), overlay);
+        press("close");
+    }
     press("feedback");
     EXPECT_THAT(game().opened(), ElementsAre(AllOf(StartsWith("mailto:"), HasSubstr(config::feedbackAddress),
                                                    HasSubstr("Feedback%20VorGarage%20The%20Game"))));
