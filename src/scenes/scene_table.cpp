@@ -1,28 +1,21 @@
 #include "scenes/scene_table.h"
 
-// The front end
+#include "scenes/championcurrent.h"
+#include "scenes/championmode.h"
 #include "scenes/credits.h"
 #include "scenes/gdpr/consent_answer.h"
 #include "scenes/gdpr/consent_question.h"
+#include "scenes/helpnextrace.h"
+#include "scenes/kindofrace.h"
 #include "scenes/languagez.h"
 #include "scenes/menu.h"
 #include "scenes/moregames.h"
-#include "scenes/settings.h"
-
-// The ways to a race
-#include "scenes/championcurrent.h"
-#include "scenes/championmode.h"
-#include "scenes/helpnextrace.h"
-#include "scenes/kindofrace.h"
+#include "scenes/mygarage.h"
+#include "scenes/racescreen.h"
 #include "scenes/scene_names.h"
+#include "scenes/settings.h"
 #include "scenes/storymode.h"
 #include "scenes/testmode.h"
-
-// The race
-#include "scenes/racescreen.h"
-
-// The cars
-#include "scenes/mygarage.h"
 #include "scenes/thedealer.h"
 #include "scenes/theimprove.h"
 #include "scenes/thepainter.h"
@@ -76,12 +69,6 @@ constexpr auto kScenes = std::to_array<Entry>({
     {scene::kPainter, load<PaintShop>},
 });
 
-class Unbuilt final : public engine::Scene {
-public:
-    using Scene::Scene;
-    void create() override {}
-};
-
 } // namespace
 
 std::unique_ptr<engine::Scene> loadScene(std::string_view name, Context& context)
@@ -90,7 +77,7 @@ std::unique_ptr<engine::Scene> loadScene(std::string_view name, Context& context
         if (entry.name == name)
             return entry.load(context);
     }
-    return std::make_unique<Unbuilt>(context.engine);
+    throw std::invalid_argument("there is no scene " + std::string(name));
 }
 
 } // namespace game

@@ -17,7 +17,7 @@ constexpr float kHeldAlpha = 0.6F;
 constexpr float kNitroBarHeight = 30;
 
 /// An unseen area that works `control`, which dims while any finger is on it.
-Shape& addTouchArea(Group& group, Rect area, Image& control, Action pressed, Action released)
+Shape& addHoldArea(Group& group, Rect area, Image& control, Action pressed, Action released)
 {
     Shape& shape = group.add<Shape>(area, engine::kWhite).withAlpha(0.01F);
     shape.onTouch([&control, pressed = std::move(pressed), released = std::move(released),
@@ -54,10 +54,10 @@ Controls::Controls(Group& group, Handlers handlers)
                           screen.bottom};
     const Rect pedalArea =
         Rect::around({screen.right - areaWidth / 3, paddleArea.centre().y}, {areaWidth, screen.ach / 2});
-    addTouchArea(group, paddleArea, paddle, std::move(handlers.paddlePressed), [] {})
+    addHoldArea(group, paddleArea, paddle, std::move(handlers.paddlePressed), [] {})
         .withId("shifterarea")
         .setRole(ControlRole::Shift);
-    addTouchArea(group, pedalArea, pedal, std::move(handlers.gasPressed), std::move(handlers.gasReleased))
+    addHoldArea(group, pedalArea, pedal, std::move(handlers.gasPressed), std::move(handlers.gasReleased))
         .withId("gaspedalarea")
         .setRole(ControlRole::Throttle);
 
