@@ -15,10 +15,12 @@ void Painter::picture(const Texture& texture, Rect source, Rect target, Color co
     const bool shrinks = target.width() * scale.x + 1 < source.width() * texture.pixels.width &&
                          target.height() * scale.y + 1 < source.height() * texture.pixels.height;
 
-    // Stay inside the source, or the next frame of a sheet would bleed in.
-    const float margin = shrinks ? 0.5F : 0.01F;
-    const Vec2 inset{margin / texture.pixels.width, margin / texture.pixels.height};
-    source = {source.left + inset.x, source.top + inset.y, source.right - inset.x, source.bottom - inset.y};
+    // Stay inside the source, or the next frame of a sheet would bleed in. Unevenly with hard edges, or the
+    // middle row of pixels can fall exactly between two texels and take a different one along its length.
+    const Vec2 texelSize{1 / texture.pixels.width, 1 / texture.pixels.height};
+    const Vec2 before = texelSize * (shrinks ? 0.5F : 0.03F);
+    const Vec2 after = texelSize * (shrinks ? 0.5F : 0.002F);
+    source = {source.left + before.x, source.top + before.y, source.right - after.x, source.bottom - after.y};
 
     const auto corner = [&](Vec2 place, Vec2 texel) {
         Vec2 pixel = toPixels.apply(place);

@@ -24,7 +24,8 @@ void ParticleEmitter::draw(const Painter& painter) const
 
     for (auto number = std::max<std::int64_t>(0, newest - settings_.maxParticles + 1); number <= newest;
          ++number) {
-        std::minstd_rand dice(static_cast<std::uint32_t>(number) * 2654435761U);
+        const std::uint32_t scattered = static_cast<std::uint32_t>(number) * 2654435761U;
+        std::minstd_rand dice(scattered);
         const auto roll = [&dice](Varied varied) {
             return varied.value + varied.variance * std::uniform_real_distribution<float>(-1, 1)(dice);
         };

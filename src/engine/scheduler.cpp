@@ -24,6 +24,7 @@ void Scheduler::run()
 {
     for (auto& jobs : phases_) {
         // By index and with a fixed count, because a job may start others.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t index = 0, count = jobs.size(); index < count; ++index) {
             Job& job = *jobs[index];
             if (job.due > now_ || job.over())
