@@ -86,7 +86,7 @@ void Engine::settleOverlays()
 void Engine::step()
 {
     ++frame_;
-    const bool gameRuns = !overlay();
+    const bool gameRuns = overlays_.empty();
     activeStage().scheduler().tick();
 
     for (const Action& input : std::exchange(input_, {})) {

@@ -46,7 +46,7 @@ OpenAlVoice::OpenAlVoice(const OpenAlBuffer& sound, engine::ExactMilliseconds po
 
 OpenAlVoice::OpenAlVoice(SoundFile stream, engine::ExactMilliseconds position, bool loops) : OpenAlVoice()
 {
-    stream_.reset(new Stream{std::move(stream), loops, {}});
+    stream_ = std::make_unique<Stream>(std::move(stream), loops);
     stream_->file.seek(position);
     for (const OpenAlBuffer& buffer : stream_->buffers)
         queue(buffer);

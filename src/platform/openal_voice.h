@@ -38,6 +38,8 @@ public:
 
 private:
     struct Stream {
+        Stream(SoundFile source, bool looping) : file(std::move(source)), loops(looping) {}
+
         SoundFile file;
         bool loops;
         std::array<OpenAlBuffer, 4> buffers;
