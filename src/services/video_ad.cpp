@@ -89,7 +89,7 @@ void VideoAd::addCar(int carId, Color paint, float roadY, float fromX, float toX
 void VideoAd::addBanner(const PromotedGame& promoted)
 {
     const float top = screen().bottom - kBannerHeight;
-    addFrame(body(), kBottomBar, {screen().left, top, screen().right, screen().bottom});
+    addFrame(body(), kFooterBar, {screen().left, top, screen().right, screen().bottom});
 
     Group& banner = body().add<Group>().at(screen().cx - kBannerWidth / 2, top);
     popIn(scope(), banner.add<Image>(promoted.icon, kIconSize).at(kIconSize.width / 2, 78));

@@ -39,7 +39,7 @@ inline constexpr float kDimmed = 0.5F;
 inline constexpr engine::SlicedPicture kButtonPlate{"images/emptybutton.png", {96, 64}, 16};
 inline constexpr engine::SlicedPicture kPanel{"images/panel.png", {96, 96}, 16};
 inline constexpr engine::SlicedPicture kTitleBar{"images/titlebar.png", {96, 80}, 16};
-inline constexpr engine::SlicedPicture kBottomBar{"images/footerbar.png", {96, 64}, 16};
+inline constexpr engine::SlicedPicture kFooterBar{"images/footerbar.png", {96, 64}, 16};
 inline constexpr engine::SlicedPicture kWhiteFrame{"images/whiteframe.png", {48, 28}, 8};
 inline constexpr engine::SlicedPicture kGoldFrame{"images/rectanglegold2.png", {144, 144}, 32};
 

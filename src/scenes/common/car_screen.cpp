@@ -3,7 +3,6 @@
 namespace game {
 namespace {
 
-constexpr engine::SlicedPicture kFooterBar{"images/footerbar.png", {96, 64}, 16};
 constexpr float kFooterMargin = 24;
 /// From a room picture's bottom edge up to a body's.
 constexpr float kFloorDepth = 150;

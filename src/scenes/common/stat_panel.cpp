@@ -7,7 +7,6 @@
 namespace game {
 namespace {
 
-constexpr engine::SlicedPicture kBarFrame{"images/whiteframe.png", {48, 28}, 8};
 constexpr float kBarInset = 4;
 constexpr float kPadding = 15;
 constexpr float kRowHeight = 84;
@@ -20,7 +19,7 @@ constexpr float kTextSize = 18;
 
 StatPanel::StatPanel(engine::Stage& stage, const Stats& stats) : Chainable(stage)
 {
-    const Size frame{stage.screen().acw / 3, kBarFrame.size.height};
+    const Size frame{stage.screen().acw / 3, kWhiteFrame.size.height};
     setAnchor({0, 0});
     setSize({frame.width + 2 * kPadding, std::tuple_size_v<Stats> * kRowHeight + 2 * kPadding});
     addFrame(*this, kPanel, localBounds());
@@ -46,7 +45,7 @@ StatPanel::Row StatPanel::addRow(const Stat& stat, Rect frame)
     add<Text>(stat.label, lettering(kTextSize)).anchored(engine::kLeftEdge).at(frame.left, textY);
     Text& figure =
         add<Text>("", lettering(kTextSize, kGold)).anchored(engine::kRightEdge).at(frame.right, textY);
-    addFrame(*this, kBarFrame, frame);
+    addFrame(*this, kWhiteFrame, frame);
     Shape& bar = add<Shape>(frame.grownBy(-kBarInset), kSunset)
                      .gradient(engine::Axis::Vertical, kGold, kSunset)
                      .anchored(engine::kLeftEdge)

@@ -1,0 +1,166 @@
+#include "support/journey.h"
+
+namespace game {
+namespace {
+
+using testing::_;
+using testing::Return;
+using testing::SaveArg;
+using testing::StrictMock;
+
+using SignInListener = std::function<void(const SignInEvent&)>;
+using SnapshotListener = std::function<void(const SnapshotEvent&)>;
+
+struct MockGameService : GameService {
+    MOCK_METHOD(void, signIn, (SignInListener), (override));
+    MOCK_METHOD(void, loadAchievements, (std::function<void(const std::vector<AchievementStatus>&)>),
+                (override));
+    MOCK_METHOD(void, unlockAchievement, (std::string_view), (override));
+    MOCK_METHOD(void, showAchievements, (), (override));
+    MOCK_METHOD(void, submitScore, (std::string_view, int), (override));
+    MOCK_METHOD(void, showLeaderboard, (std::string_view), (override));
+    MOCK_METHOD(void, openSnapshot, (std::string_view, SnapshotListener), (override));
+    MOCK_METHOD(std::string, readSnapshot, (std::string_view), (const, override));
+    MOCK_METHOD(void, saveSnapshot, (std::string_view, std::string_view, std::string_view), (override));
+};
+
+struct MockSurveyNetwork : SurveyNetwork {
+    MOCK_METHOD(void, start, (Listener, const Settings&), (override));
+    MOCK_METHOD(void, loadCustom, (), (override));
+    MOCK_METHOD(void, hide, (), (override));
+};
+
+/// The real menu, with a game service that answers only when the test says so.
+class Online : public Journey {
+protected:
+    void openMenu()
+    {
+        game().context().gdata.gameservices = &service;
+        EXPECT_CALL(service, signIn).WillOnce(SaveArg<0>(&onSignIn));
+        open(scene::kMenu);
+    }
+
+    void logIn()
+    {
+        EXPECT_CALL(service, openSnapshot("userGameDATA01", _)).WillOnce(SaveArg<1>(&onOpened));
+        onSignIn({SignInEvent::Name::Login});
+    }
+
+    void deliver(const std::string& contents)
+    {
+        EXPECT_CALL(service, readSnapshot("id")).WillOnce(Return(contents));
+        onOpened({"id"});
+    }
+
+    using Reputations = std::array<int, 3>;
+    Reputations reputations()
+    {
+        const auto player = stored<PlayerRecord>();
+        return {player.reputationrace, player.reputationchamp, player.reputationstory};
+    }
+
+    StrictMock<MockGameService> service;
+    SignInListener onSignIn;
+    SnapshotListener onOpened;
+};
+
+TEST_F(Online, SignsInOnceARunAndAgainOnlyWhenTheServiceAsks)
+{
+    openMenu();
+    follow("gotosettings", scene::kSettings);
+    open(scene::kMenu);
+
+    EXPECT_CALL(service, signIn);
+    onSignIn({SignInEvent::Name::Init});
+}
+
+TEST_F(Online, ErrorsEndTheChainSilently)
+{
+    openMenu();
+    onSignIn({.name = SignInEvent::Name::Init, .isError = true});
+    onSignIn({.name = SignInEvent::Name::Login, .isError = true});
+    onSignIn({SignInEvent::Name::Logout});
+    logIn();
+    onOpened({.isError = true});
+    EXPECT_EQ(game().overlay(), "");
+}
+
+TEST_F(Online, ASnapshotWithNoValueGetsTheZeroRecord)
+{
+    openMenu();
+    logIn();
+    for (const char* contents : {"", "null", "{broken"}) {
+        EXPECT_CALL(service,
+                    saveSnapshot("id", R"({"jreputationchamp":0,"jreputationrace":0,"jreputationstory":0})",
+                                 "saved"));
+        deliver(contents);
+    }
+}
+
+TEST_F(Online, ARestoreOnlyEverRaisesReputations)
+{
+    openMenu();
+    logIn();
+    for (const auto& [contents, expected] : std::initializer_list<std::pair<const char*, Reputations>>{
+             {R"({"jreputationrace":50,"jreputationchamp":3,"jreputationstory":"7"})", {50, 20, 7}},
+             {R"({"jreputationrace":"many","jreputationchamp":[99],"jreputationstory":-4})", {10, 20, 0}},
+             {R"({"jreputationchamp":1e30})", {10, 2'147'483'647, 0}},
+             {"[70, 70, 70]", {10, 20, 0}}}) {
+        change<PlayerRecord>([](PlayerRecord& player) {
+            player = {.coins = 777, .reputationrace = 10, .reputationchamp = 20};
+        });
+        deliver(contents);
+        EXPECT_EQ(reputations(), expected) << contents;
+        EXPECT_EQ(stored<PlayerRecord>().coins, 777);
+    }
+}
+
+TEST_F(Online, TheMenusSwitchesDoNotUndoARestore)
+{
+    openMenu();
+    logIn();
+    deliver(R"({"jreputationrace":50})");
+    press("music");
+    EXPECT_EQ(stored<PlayerRecord>().musiconoff, Switch::Off);
+    EXPECT_EQ(stored<PlayerRecord>().reputationrace, 50);
+}
+
+TEST_F(Online, TheOfflineServiceKeepsTheSnapshotForTheNextRun)
+{
+    open(scene::kMenu);
+    game().step(5);
+    GameService& offline = *game().context().gdata.gameservices;
+    EXPECT_THAT(offline.readSnapshot("userGameDATA01"), testing::HasSubstr(R"("jreputationrace":0)"));
+    offline.saveSnapshot("userGameDATA01", R"({"jreputationchamp":30})", "elsewhere");
+
+    restart();
+    waitFor(scene::kMenu);
+    EXPECT_EQ(reputations(), (Reputations{0, 30, 0}));
+}
+
+TEST_F(Online, SurveysAreLoadedAndHiddenEvenWithNoGameService)
+{
+    StrictMock<MockSurveyNetwork> surveys;
+    Context& real = game().context();
+    Context context{real.engine, real.saves, real.preferences,  real.state,      {},
+                    surveys,     real.ads,   real.achievements, real.onlineStart};
+    OnlineStart start(context);
+
+    SurveyNetwork::Listener tell;
+    EXPECT_CALL(surveys, start).WillOnce(SaveArg<0>(&tell));
+    start.run();
+    start.run();
+
+    using enum SurveyEvent::Phase;
+    EXPECT_CALL(surveys, hide).Times(2);
+    tell({Loaded});
+    tell({Closed});
+    tell({Failed, "noConnection"});
+    EXPECT_CALL(surveys, loadCustom).Times(3);
+    tell({Init});
+    tell({Completed});
+    tell({Failed, "notEligible"});
+}
+
+} // namespace
+} // namespace game

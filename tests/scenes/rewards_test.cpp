@@ -1,0 +1,251 @@
+#include "data/cardata.h"
+#include "data/champdata.h"
+#include "playtest/racer.h"
+#include "support/journey.h"
+#include "ui/theme.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr int kVideoFrames = 300;
+constexpr int kNoticeFrames = 120;
+constexpr const char* kNotice = "ACHIEVEMENT UNLOCKED!";
+
+/// From the menu to the result panel and back, in a car that wins whenever it is driven well.
+class Rewards : public Journey {
+protected:
+    Rewards()
+    {
+        change<CarList>([](CarList& cars) { cars.driven().hpower = 600; });
+        open(scene::kMenu);
+        follow("gotolevels", scene::kRaceKinds);
+    }
+
+    void startSeries()
+    {
+        follow("training", scene::kStreetSetup);
+        follow("gotoRace", scene::kRace);
+    }
+
+    void enterFirstChampionship()
+    {
+        follow("1", scene::kLadder);
+        follow("1", scene::kRace);
+    }
+
+    void waitForPanel()
+    {
+        stepUntil([this] { return game().find("gotonextlevel") || game().find("gotoraces"); });
+    }
+
+    void win()
+    {
+        ASSERT_TRUE(Racer(game()).finish());
+        waitForPanel();
+    }
+
+    void jumpTheStart()
+    {
+        press("gaspedalarea");
+        waitForPanel();
+    }
+
+    void nextRace()
+    {
+        press("gotonextlevel");
+        stepUntil([this] { return !game().find("gotonextlevel"); });
+        game().step(2);
+        waitFor(scene::kRace);
+    }
+
+    /// Whether there was one to close.
+    bool closeInterstitial()
+    {
+        if (game().overlay() != "interstitial")
+            return false;
+        press("close");
+        return true;
+    }
+
+    std::vector<std::string> buttons()
+    {
+        std::vector<std::string> shown{"morecoins", "gotonextlevel", "gotoraces"};
+        std::erase_if(shown, [this](const std::string& id) { return !game().find(id); });
+        return shown;
+    }
+
+    /// The texts of the game service's screen behind this button of the menu.
+    std::vector<std::string> serviceScreen(std::string_view id)
+    {
+        open(scene::kMenu);
+        press(id);
+        auto shown = texts();
+        press("close");
+        return shown;
+    }
+};
+
+TEST_F(Rewards, ASeriesWithAVideoIsPaidOnStopping)
+{
+    startSeries();
+    win();
+    EXPECT_THAT(texts(), IsSupersetOf({"You won 5 coins!", kNotice, "You won your first street race!"}));
+    EXPECT_THAT(buttons(), ElementsAre("morecoins", "gotonextlevel", "gotoraces"));
+    nextRace();
+    win();
+    EXPECT_THAT(texts(), Contains("You won 10 coins!"));
+    EXPECT_THAT(texts(), Not(Contains(kNotice)));
+
+    press("morecoins");
+    game().step(kVideoFrames - 1);
+    EXPECT_EQ(game().overlay(), "rewardedVideo");
+    game().step(2);
+    EXPECT_THAT(texts(), Contains("You won 20 coins!"));
+    EXPECT_THAT(buttons(), ElementsAre("gotonextlevel", "gotoraces"));
+    EXPECT_EQ(state().series.racebasebet, 30);
+    EXPECT_EQ(stored<PlayerRecord>().coins, 100);
+
+    follow("gotoraces", scene::kRaceKinds);
+    EXPECT_EQ(stored<PlayerRecord>().coins, 120);
+    EXPECT_EQ(state().series.racebasebet, kRestingPot);
+    EXPECT_EQ(state().series.enemystronger, 0);
+
+    restart();
+    EXPECT_THAT(serviceScreen("achievements"), Contains("1 / 152"));
+    EXPECT_THAT(serviceScreen("rate"), Contains("2"));
+}
+
+TEST_F(Rewards, AVideoClosedEarlyAndALostSeriesPayNothing)
+{
+    change<PlayerRecord>([](PlayerRecord& player) { player.reputationrace = 12; });
+    startSeries();
+    win();
+    press("morecoins");
+    game().step(kVideoFrames - 10);
+    press("close");
+    game().step(kVideoFrames);
+    EXPECT_THAT(texts(), Contains("You won 5 coins!"));
+
+    nextRace();
+    jumpTheStart();
+    EXPECT_THAT(texts(), IsSupersetOf({"Hey hey, too soon!", "MORVAKIS",
+                                       "You lost your first street race. It happens!"}));
+    EXPECT_THAT(buttons(), ElementsAre("gotonextlevel", "gotoraces"));
+    EXPECT_EQ(state().series.kontranumber, 1);
+
+    follow("gotoraces", scene::kRaceKinds);
+    EXPECT_THAT(texts(), Contains(kNotice)) << "the notice belongs to no screen";
+    game().step(kNoticeFrames);
+    EXPECT_THAT(texts(), Not(Contains(kNotice)));
+    EXPECT_EQ(stored<PlayerRecord>().coins, 100);
+    EXPECT_EQ(stored<PlayerRecord>().reputationrace, 3);
+    EXPECT_THAT(serviceScreen("rate"), Contains("13")) << "the best score stays";
+}
+
+TEST_F(Rewards, TheNoticeNamesWhatWasJustEarned)
+{
+    startSeries();
+    ASSERT_FALSE(Racer(game(), Racer::dawdling()).finish());
+    waitForPanel();
+    EXPECT_THAT(texts(), Contains("Tea time!"));
+    follow("gotonextlevel", scene::kStreetSetup);
+    follow("gotoRace", scene::kRace);
+    win();
+    EXPECT_THAT(texts(), Contains("You won your first street race!"));
+}
+
+TEST_F(Rewards, TheTenthWinEndsTheSeriesAndEveryThirdResultBringsAnAd)
+{
+    startSeries();
+    for (int race = 1; race <= 10; ++race) {
+        if (race > 1)
+            nextRace();
+        win();
+        EXPECT_EQ(closeInterstitial(), race % 3 == 0) << race;
+    }
+    EXPECT_THAT(texts(), Contains("You scared all the opponents!\nTry again in a little while!"));
+    EXPECT_THAT(buttons(), ElementsAre("morecoins", "gotoraces"));
+    follow("gotoraces", scene::kRaceKinds);
+    EXPECT_EQ(stored<PlayerRecord>().coins, 150);
+    EXPECT_EQ(state().series.kontranumber, 11) << "stopping does not start the count again";
+}
+
+TEST_F(Rewards, AWinBeyondTheTenthEndsNothing)
+{
+    startSeries();
+    ASSERT_TRUE(Racer(game()).finish());
+    state().series.kontranumber = 11;
+    waitForPanel();
+    EXPECT_THAT(buttons(), Contains("gotonextlevel"));
+}
+
+TEST_F(Rewards, AChampionshipIsLostEnteredAgainAndWon)
+{
+    follow("championship", scene::kChampionships);
+    enterFirstChampionship();
+    jumpTheStart();
+    EXPECT_THAT(texts(), IsSupersetOf({"You weren't rady!", "ΠΡΩΤΑΘΛΗΜΑΤΑ"}));
+    follow("gotonextlevel", scene::kChampionships);
+    EXPECT_EQ(stored<PlayerRecord>().coins, 50);
+
+    enterFirstChampionship();
+    for (int race = 1; race < 4; ++race) {
+        win();
+        closeInterstitial();
+        EXPECT_THAT(texts(), Contains("Sweet! Nice race."));
+        EXPECT_THAT(buttons(), ElementsAre("gotonextlevel"));
+        nextRace();
+    }
+    EXPECT_EQ(stored<PlayerRecord>().coins, 0);
+    win();
+    EXPECT_TRUE(closeInterstitial());
+    EXPECT_EQ(state().outcome.adscounter, 1);
+    EXPECT_THAT(texts(), IsSupersetOf({"You are the Champion!", "You also won: 50",
+                                       "Junior Cup won: gas only, traction control on"}));
+    follow("gotonextlevel", scene::kChampionships);
+
+    const auto progress = stored<ChampionshipProgress>();
+    EXPECT_THAT(progress.champinfo[1].badge.rows, ElementsAre(false, false, false, true, false, false));
+    EXPECT_EQ(progress.champinfo[1].currentrace, 1);
+    EXPECT_TRUE(progress.champinfo[1].activated);
+    EXPECT_TRUE(progress.isUnlocked(2));
+    EXPECT_EQ(stored<PlayerRecord>().coins, 50);
+    EXPECT_EQ(stored<PlayerRecord>().reputationchamp, 10);
+    EXPECT_THAT(serviceScreen("achievements"), Contains("1 / 152"));
+}
+
+TEST_F(Rewards, ABadgeThatNeverReachedTheServiceIsUnlockedWithTheNextAchievement)
+{
+    change<ChampionshipProgress>(
+        [](ChampionshipProgress& progress) { progress.champinfo[25].badge[6] = true; });
+    startSeries();
+    jumpTheStart();
+    open(scene::kMenu);
+    game().step(kNoticeFrames);
+    press("achievements");
+    EXPECT_THAT(texts(), Contains("2 / 152"));
+
+    game().engine().wheel(game().engine().screen().centre(), 1e6F);
+    game().step();
+    EXPECT_THAT(texts(), Contains("The Crown"));
+    EXPECT_EQ(images(picture::kTrophy).size(), 1U);
+}
+
+TEST_F(Rewards, ARestoreThatArrivesDuringTheRaceIsKept)
+{
+    startSeries();
+    change<PlayerRecord>([](PlayerRecord& player) { player.reputationrace = 500; });
+    win();
+    change<PlayerRecord>([](PlayerRecord& player) { player.reputationchamp = 70; });
+    follow("gotoraces", scene::kRaceKinds);
+    EXPECT_EQ(stored<PlayerRecord>().reputationrace, 501);
+    EXPECT_EQ(stored<PlayerRecord>().reputationchamp, 70);
+}
+
+} // namespace
+} // namespace game
