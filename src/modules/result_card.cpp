@@ -25,7 +25,7 @@ struct Heading {
 /// Leaves room for the video button, and for a second line that breaks in two.
 constexpr Heading kTallHeading{-310, {-252, -198, -148}};
 /// Stays below the achievement notice.
-constexpr Heading kShortHeading{-198, {-138, -96, -64}};
+constexpr Heading kShortHeading{-198, {-140, -96, -64}};
 
 /// The card's bottom edge, with the stop button and without.
 constexpr float kLongBottom = 288;
@@ -153,7 +153,7 @@ void ResultCard::addLines(const std::array<std::string, 3>& lines, Color headlin
                           const std::array<float, 3>& y)
 {
     lines_ = &card_.add<Group>();
-    coinswontext1_ = &lines_->add<Text>(lines[0], lettering(36, headline, kLineRoom)).at(0, y[0]);
+    coinswontext1_ = &lines_->add<Text>(lines[0], lettering(32, headline, kLineRoom)).at(0, y[0]);
     lines_->add<Text>(lines[1], lettering(20, engine::kWhite, kLineRoom)).at(0, y[1]);
     lines_->add<Text>(lines[2], lettering(20, engine::kWhite, kLineRoom)).at(0, y[2]);
 }
@@ -199,10 +199,9 @@ void ResultCard::heapCoins(Coins amount)
         kMostHeapRows, static_cast<int>(std::bit_width(static_cast<std::uint64_t>(amount.count()))) + 1);
     heap_.reset(picture_->add<Group>());
     for (int row = 0; row < rows; ++row) {
-        const int coins = 2 * (rows - row) - 1;
-        for (int coin = 0; coin < coins; ++coin) {
-            stand(*heap_, picture::kCoin, {kCoinSize, kCoinSize},
-                  static_cast<float>(coin - coins / 2) * (kCoinSize - 4))
+        const int reach = rows - row - 1;
+        for (int coin = -reach; coin <= reach; ++coin) {
+            stand(*heap_, picture::kCoin, {kCoinSize, kCoinSize}, static_cast<float>(coin) * (kCoinSize - 4))
                 .setY(static_cast<float>(row) * -18 - 4);
         }
     }
