@@ -247,11 +247,11 @@ def _hanging(start, end, sag, spacing):
     return curve(start, middle, end, (end[0] - start[0]) // spacing)
 
 
-def neon_sign(canvas, x, y, words, colour, size=8):
+def neon_sign(canvas, x, y, words, colour):
     """A lit board centred on x, with its top at y."""
-    half, height = len(words) * size // 2 + 6, size + 9
+    half, height = len(words) * 4 + 6, 17
     canvas.glow(colour, x, y + height // 2, half + 24, height + 8, 0.06)
     canvas.block("ink night1 night2", x - half, y, 2 * half, height)
     canvas.line(colour, f"M{x - half + 1},{y + 1} h{2 * half - 3} v{height - 3} h{3 - 2 * half}z")
-    canvas.text(f"{colour}*.3", x + 1, y + size + 6, words, size)
-    canvas.text(colour, x + 1, y + size + 5, words, size)
+    canvas.text(f"{colour}*.3", x + 1, y + 14, words)
+    canvas.text(colour, x + 1, y + 13, words)

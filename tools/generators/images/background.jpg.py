@@ -107,6 +107,15 @@ def workshop_interior(canvas):
     canvas.rect("gold4", 0, 20, 100, 1)
 
 
+def fanlights(canvas):
+    """Lit panes over the door. A sign there would be cut in two by the menu's host."""
+    canvas.block("clay1 clay2 clay3", 88, 140, 100, 16)
+    for x in range(91, 186, 16):
+        canvas.outlined(canvas.stripes(143, gold3=4, gold2=6), f"M{x},143h14v10h-14")
+        canvas.line("gold4", f"M{x + 2},149l4,-4")
+        canvas.line("clay2", f"M{x + 7},143v9")
+
+
 def garage(canvas):
     town.town_house(canvas, -12, 234, 84, 3, "night3 dusk1 dusk3", "sea1 sea2")
     town.window(canvas, 22, 192, "sea1 sea2", lit=True)
@@ -116,7 +125,7 @@ def garage(canvas):
     canvas.outlined(canvas.stripes(99, steel5=2, steel4=3, steel3=2), "M97,99h22l2,2v3l-2,2h-22l-2,-2v-3")
     town.plaster(canvas, 72, 130, 144, 104, "clay2 clay3 clay4")
     town.tiled_roof(canvas, 72, 130, 144)
-    town.neon_sign(canvas, 138, 139, "ΣΥΝΕΡΓΕΙΟ", "pink")
+    fanlights(canvas)
     for x in (82, 190):
         canvas.block("clay3 clay4 clay5", x, 160, 5, 74)
     with canvas.at(88, 163):

@@ -20,13 +20,30 @@ def streaks(canvas, left, right):
         return canvas.random.randrange(ASPHALT_TOP + 2, ASPHALT_BOTTOM)
 
     with canvas.faded(0.3):
-        scatter("steel3", 22, 70, anywhere)
-        scatter("steel1", 10, 60, anywhere)
-        scatter("dusk2", 9, 80, lambda: canvas.random.triangular(ASPHALT_TOP + 2, 50, ASPHALT_TOP + 4))
-    with canvas.faded(0.45):
-        scatter("steel1", 14, 120, lambda: canvas.random.choice(RUTS) + canvas.random.gauss(0, 1.5))
-        scatter("steel3", 130, 2, anywhere)
-        scatter("steel1", 90, 2, anywhere)
+        scatter("steel4", 14, 90, anywhere)
+        scatter("steel2", 26, 80, anywhere)
+        scatter("dusk3", 12, 100, lambda: canvas.random.triangular(ASPHALT_TOP + 2, 75, ASPHALT_TOP + 4))
+        scatter("dusk5", 3, 60, lambda: canvas.random.triangular(ASPHALT_TOP + 2, 45, ASPHALT_TOP + 4))
+    with canvas.faded(0.35):
+        scatter("steel1", 16, 140, lambda: canvas.random.choice(RUTS) + canvas.random.gauss(0, 1.5))
+        scatter("steel4", 110, 3, anywhere)
+        scatter("steel1", 90, 3, anywhere)
+
+
+def rubber(canvas):
+    """Pairs of black marks that earlier racers left, thinning out as the tyres found grip."""
+    for left, y, length in ((160, 51, 190), (330, 103, 230), (420, 47, 140), (150, 98, 120)):
+        for x, top in ((left, y), (left + 8, y - 9)):
+            for share in (1, 0.7, 0.4):
+                canvas.shape("ink*.14", [(x, top), (x + length * share, top + 1), (x + 6, top + 4)])
+
+
+def repairs(canvas):
+    """Tar poured into long cracks, with the sky in its gloss."""
+    for left, y, length in ((176, 76, 110), (380, 29, 130), (452, 82, 100)):
+        crack = [(x, y + canvas.between(-2, 2)) for x in range(left, left + length, 11)]
+        canvas.line("dusk3*.3", [(x, top + 1) for x, top in crack[2:-2]])
+        canvas.line("night2*.7", crack)
 
 
 def kerb(canvas, top):
@@ -55,15 +72,19 @@ def furniture(canvas):
 
 def main():
     canvas = Canvas("The coast road", tile.WIDTH, HEIGHT)
-    canvas.rect("steel2", 0, 0, tile.WIDTH, HEIGHT)
-    for height in (9, 18, 30):
-        canvas.rect("night4*.2", 0, ASPHALT_TOP, tile.WIDTH, height)
+    canvas.rect("steel3", 0, 0, tile.WIDTH, HEIGHT)  # pale enough for tyres and shadows to show
+    canvas.rect("night3*.3", 0, 0, tile.WIDTH, HEIGHT)
+    for depth in (7, 15, 26, 42):
+        canvas.rect("dusk2*.07", 0, ASPHALT_TOP, tile.WIDTH, depth)
+        canvas.rect("night2*.08", 0, ASPHALT_BOTTOM - depth, tile.WIDTH, depth)
     tile.cover(canvas, streaks)
+    rubber(canvas)
+    repairs(canvas)
     canvas.rect("night3", 0, 0, tile.WIDTH, 12)
     canvas.rect("night1", 0, 0, tile.WIDTH, 1)
     canvas.rect("night1", 0, HEIGHT - 2, tile.WIDTH, 2)
-    canvas.rect("gold1", 0, ASPHALT_TOP + 4, tile.WIDTH, 1)
-    canvas.rect("gold1", 0, ASPHALT_BOTTOM - 4, tile.WIDTH, 1)
+    canvas.rect("gold2*.7", 0, ASPHALT_TOP + 4, tile.WIDTH, 1)
+    canvas.rect("gold2*.7", 0, ASPHALT_BOTTOM - 4, tile.WIDTH, 1)
     for x in range(0, tile.WIDTH, tile.END):
         with canvas.at(x, 0):
             furniture(canvas)

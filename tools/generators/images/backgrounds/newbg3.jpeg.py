@@ -108,11 +108,6 @@ def roadside(canvas):
     town.chapel(canvas, 622, 132)
     nature.foliage(canvas, 620, 135, 24, 4, "night1 green1 green2")
     town.street_lamp(canvas, 574, 268, 70)
-    for x in (605, 639):
-        canvas.block(props.STEEL, x, 290, 3, 30)
-    canvas.block(props.BLUE, 596, 266, 54, 26)
-    canvas.text("dusk5", 624, 278, "ΦΑΡΟΣ")
-    canvas.text("steel5", 624, 289, "2 km")
     for x, y in canvas.scatter(22, 580, 312, 140, 48):
         nature.grass(canvas, x, y, 12)
     cliff(canvas, [(0, 280), (70, 296), (130, 330), (170, 362)], HEIGHT + 12, 20, 80)

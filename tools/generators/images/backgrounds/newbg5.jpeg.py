@@ -58,7 +58,10 @@ def shop(canvas):
     canvas.block("sea2 sea3 sea4", 498, 208, 24, 50)
     canvas.shape("white*.3", "M499,236l22,-20v8l-22,20z")
     canvas.line("night1", "M502,230v10 M498,248h24")
-    town.neon_sign(canvas, 478, 182, "ΑΝΟΙΧΤΑ 24Ω", "green4")
+    canvas.line("green4*.3", "M408,200H528", 3)
+    canvas.line("green4", "M408,200H528")
+    canvas.block(CONCRETE, 500, 176, 24, 11)  # an air conditioner
+    canvas.line("night1", "M503,179h18 m0,3h-18 m0,3h18")
     canvas.block(props.RED, 538, 224, 20, 36)
     canvas.rect("gold4", 541, 228, 10, 18)
     canvas.line("red2", "M542,232h8 m0,5h-8 m0,5h8", 2)
@@ -93,7 +96,6 @@ def canopy(canvas):
     for y, colour in ((158, "pink"), (164, "dusk4"), (170, "sea4")):
         canvas.line(f"{colour}*.3", f"M122,{y}H402", 3)
         canvas.line(colour, f"M122,{y}H402")
-    town.neon_sign(canvas, 262, 146, "ΒΕΝΖΙΝΗ", "pink", 16)
     for x in (192, 262, 328):
         pump(canvas, x, 280)
 
@@ -102,9 +104,10 @@ def price_board(canvas, x, y):
     canvas.block(CONCRETE, x - 3, y - 60, 6, 60)
     canvas.glow("gold2", x, y - 100, 52, 64, 0.05)
     canvas.block("ink night1 steel3", x - 32, y - 98, 64, 44)
-    for row, (grade, price) in enumerate((("95", "1.79"), ("98", "1.94"), ("D", "1.58"))):
-        canvas.text("sea3", x - 19, y - 85 + row * 13, grade)
-        canvas.text("gold2", x + 13, y - 85 + row * 13, price)
+    for row, colour in enumerate(("green3", "sea3", "gold2")):  # the grades, too far off to read
+        top = y - 93 + row * 13
+        canvas.rect(colour, x - 27, top, 12, 8)
+        canvas.line("gold1", f"M{x - 8},{top + 4}h6 m4,0h8 m2,0h8", 4)
     for paint, radius in (("ink", 20), ("pink", 19), ("night1", 17)):
         canvas.oval(paint, x, y - 117, radius)
     canvas.shape("gold2", f"M{x},{y - 131} q20,24 0,26 q-20,-2 0,-26z")
