@@ -5,10 +5,10 @@ import tile
 from canvas import Canvas
 
 HEIGHT, SCREEN_TOP, HORIZON = 580, 100, 78
-SUN_X, SUN_Y = 364, 50
 
-# The widest screen is 8.5 pixels narrower than the tile: a larger sun could show at both of its edges.
-SUN_RADIUS = 4
+# A quarter of a mile moves the sky about 410 pixels, so it never comes round and its ends need not match.
+# The next tile's sun would enter the widest screen only after 438.
+SUN_X, SUN_Y, SUN_RADIUS = 456, 56, 25
 
 HIGH, MIDDLE, LOW = "night2 dusk1 dusk2", "night4 dusk3 dusk4", "dusk2 dusk4 gold4"
 
@@ -19,15 +19,14 @@ def stars(canvas, left, right):
 
 
 def sun(canvas):
-    """A small low sun in a wide glow, with rays fanning up through the clouds."""
-    for reach in (-170, -90, -30, 30, 90, 170):
-        for length in (0.6, 1):
-            x, y = SUN_X + reach * length, SUN_Y - (56 - abs(reach) / 6) * length
-            spread = (7 + abs(reach) / 9) * length
-            canvas.shape("dusk5*.07", [(SUN_X, SUN_Y), (x - spread, y), (x + spread, y)])
-    canvas.glow("gold3", SUN_X, HORIZON - 6, 200, 30, 0.13)
-    canvas.glow("gold4", SUN_X, SUN_Y, 44, 16, 0.16)
-    canvas.oval("white", SUN_X, SUN_Y, SUN_RADIUS)
+    """The low sun in a wide glow, with rays fanning up through the clouds."""
+    for reach in (-210, -120, -56, -4, 50, 116, 210):
+        for length in (0.55, 0.8, 1):
+            x, y = SUN_X + reach * length, SUN_Y - (78 - abs(reach) / 4.5) * length
+            spread = (9 + abs(reach) / 7) * length
+            canvas.shape("dusk5*.06", [(SUN_X, SUN_Y), (x - spread, y), (x + spread, y)])
+    canvas.glow("gold3", SUN_X, HORIZON - 6, 250, 34, 0.13)
+    nature.sun(canvas, SUN_X, SUN_Y, SUN_RADIUS)
 
 
 def wisps(canvas, left, right):
@@ -48,15 +47,19 @@ def main():
         tile.cover(canvas, wisps)
         sun(canvas)
         for x, y, width, ramp in (
-            (220, -2, 70, HIGH),
-            (400, 10, 120, HIGH),
-            (256, 28, 110, MIDDLE),
-            (468, 34, 116, MIDDLE),
-            (440, 54, 64, LOW),
-            (262, 54, 70, LOW),
+            (90, 8, 110, HIGH),
+            (250, -2, 80, HIGH),
+            (420, 6, 110, HIGH),
+            (630, 12, 100, HIGH),
+            (160, 38, 100, MIDDLE),
+            (336, 28, 110, MIDDLE),
+            (556, 34, 116, MIDDLE),
+            (504, 58, 56, LOW),
+            (396, 50, 64, LOW),
+            (270, 56, 70, LOW),
         ):
             nature.cloud(canvas, x, y, width, ramp)
-        nature.gulls(canvas, "night3", [(330, 36), (344, 30), (352, 40)])
+        nature.gulls(canvas, "night3", [(446, 42), (462, 37), (474, 46)])
     canvas.print()
 
 
