@@ -19,7 +19,7 @@ using Paths = std::set<std::string>;
 /// Every whole file name in `folder` that the game's code spells out.
 Paths namedInTheCode(const std::string& folder)
 {
-    const std::regex literal('"' + ("(" + folder + R"(/[^"]+\.\w+)")"));
+    const std::regex literal("\"(" + folder + "/[^\"]+\\.\\w+)\"");
     Paths paths;
     for (const auto& source : fs::recursive_directory_iterator(GAME_SOURCE_FOLDER)) {
         if (!source.is_regular_file())
@@ -49,7 +49,8 @@ Paths rendered(const std::string& folder)
 TEST(Assets, ThePicturesAreThoseTheGameAsksForAndNoneIsBlank)
 {
     Paths asked = namedInTheCode("images");
-    for (const CarCatalogue catalogue = CarCatalogue::defaults(); const CarModel& model : catalogue.generalinfo)
+    for (const CarCatalogue catalogue = CarCatalogue::defaults();
+         const CarModel& model : catalogue.generalinfo)
         asked.insert(model.filename);
     for (const char number : std::string_view("12345"))
         asked.insert(std::string("images/backgrounds/newbg") + number + ".jpeg");

@@ -108,11 +108,11 @@ def workshop_interior(canvas):
 
 
 def fanlights(canvas):
-    """Lit panes over the door. A sign there would be cut in two by the menu's host."""
+    """Panes over the door. A sign there would be cut in two by the menu's host."""
     canvas.block("clay1 clay2 clay3", 88, 140, 100, 16)
     for x in range(91, 186, 16):
-        canvas.outlined(canvas.stripes(143, gold3=4, gold2=6), f"M{x},143h14v10h-14")
-        canvas.line("gold4", f"M{x + 2},149l4,-4")
+        canvas.outlined(canvas.stripes(143, night3=4, dusk1=6), f"M{x},143h14v10h-14")
+        canvas.line("dusk3", f"M{x + 2},149l4,-4")
         canvas.line("clay2", f"M{x + 7},143v9")
 
 

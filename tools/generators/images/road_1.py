@@ -1,10 +1,13 @@
 """The two lanes of the coast road. Its marks are long and level, so that they read as speed."""
 
+from itertools import cycle
+
 import tile
 from canvas import Canvas
 
 HEIGHT = 125
 ASPHALT_TOP, CENTRE_LINE, ASPHALT_BOTTOM = 17, 59, 117
+KERBS = (12, ASPHALT_BOTTOM)
 RUTS = (41, 52, 93, 105)
 
 
@@ -46,28 +49,37 @@ def repairs(canvas):
         canvas.line("night2*.7", crack)
 
 
-def kerb(canvas, top):
-    half = tile.END // 2
-    for x, shades in ((0, ("red3", "red2", "red1")), (half, ("gold4", "steel5", "steel4"))):
-        for shade, y, height in zip(shades, (0, 1, 3), (1, 2, 2)):
-            canvas.rect(shade, x, top + y, half, height)
+def kerb(canvas, top, shades):
+    for shade, y, height in zip(shades.split(), (0, 1, 3), (1, 2, 2)):
+        canvas.rect(shade, 0, top + y, tile.END, height)
     canvas.rect("night1", 0, top + 5, tile.END, 1)
+    for x in range(0, tile.END, 36):
+        canvas.rect("night1*.3", x, top, 1, 5)
 
 
-def furniture(canvas):
-    """What repeats along the road: flagstones, kerbs, a drain, the lane dash and a cat's eye."""
+def flagstones(canvas):
     for x in range(0, tile.END, 24):
         canvas.rect("steel3", x, 2, 23, 4)
         canvas.shape("steel3", f"M{x} 7h10v5h-10zM{x + 11} 7h13v5h-13z")
         canvas.rect("steel4", x + 1, 2, 9 + x % 7, 1)
         canvas.rect("dusk1", x + 12, 7, 6 + x % 5, 1)
-    kerb(canvas, 12)
-    kerb(canvas, ASPHALT_BOTTOM)
-    canvas.shape("ink", "M100 15h4v2h-4zM105 15h4v2h-4zM110 15h4v2h-4z")
-    canvas.rect("steel5", 26, CENTRE_LINE, 92, 3)
-    canvas.rect("gold4", 26, CENTRE_LINE, 92, 1)
+
+
+def red_stretch(canvas):
+    """Red kerbs, and the dash between the lanes."""
+    for top in KERBS:
+        kerb(canvas, top, "red3 red2 red1")
+    canvas.rect("steel5", 4, CENTRE_LINE, 136, 3)
+    canvas.rect("gold4", 4, CENTRE_LINE, 136, 1)
     canvas.shape("steel3", f"M40 {CENTRE_LINE + 2}h7v1h-7zM88 {CENTRE_LINE + 1}h3v1h-3z")
-    canvas.rect("gold2", 132, CENTRE_LINE + 1, 3, 1)
+
+
+def white_stretch(canvas):
+    """White kerbs, a drain and a cat's eye."""
+    for top in KERBS:
+        kerb(canvas, top, "gold4 steel5 steel4")
+    canvas.shape("ink", "M84 15h4v2h-4zM89 15h4v2h-4zM94 15h4v2h-4z")
+    canvas.block("gold1 gold2 gold4", 70, CENTRE_LINE, 5, 2)
 
 
 def main():
@@ -85,9 +97,11 @@ def main():
     canvas.rect("night1", 0, HEIGHT - 2, tile.WIDTH, 2)
     canvas.rect("gold2*.7", 0, ASPHALT_TOP + 4, tile.WIDTH, 1)
     canvas.rect("gold2*.7", 0, ASPHALT_BOTTOM - 4, tile.WIDTH, 1)
-    for x in range(0, tile.WIDTH, tile.END):
+    # The longest pattern that fits the tile: it seems to run backward only above 288 units a frame.
+    for x, stretch in zip(range(0, tile.WIDTH, tile.END), cycle((red_stretch, white_stretch))):
         with canvas.at(x, 0):
-            furniture(canvas)
+            flagstones(canvas)
+            stretch(canvas)
     canvas.print()
 
 
