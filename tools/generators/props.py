@@ -101,27 +101,58 @@ def ferry(canvas, x, y):
         canvas.line("dusk5", "M-56,0h14 m3,0h9")
 
 
-def parked_car(canvas, x, y, ramp, hatchback=False, mirrored=False):
-    """A coupe or a hatchback from the side, 96 long, facing right."""
+# A parked car's body, its glass, and the top left corners of its head and tail lamps.
+COUPE = (
+    "M-46,-5 l-2,-7 1,-8 h3 v-3 h-5 v-2 h11 l-1,2 h-2 v3 h4 q14,-10 24,-10 h14 l16,10 q22,2 30,7 l1,8",
+    "M-28,-20 q10,-8 16,-8 h12 l12,8z",
+    (40, -15),
+    (-47, -18),
+)
+HATCHBACK = (
+    "M-42,-5 l-1,-14 7,-13 -3,-2 h42 q5,1 16,13 l19,3 q6,2 6,7 v6",
+    "M-35,-21 l5,-10 h32 q4,1 12,10z",
+    (37, -16),
+    (-43, -18),
+)
+WEDGE = (
+    "M-45,-5 l-3,-9 v-9 l12,2 22,-6 h16 q8,1 20,9 l26,7 v6",
+    "M-22,-20 l9,-5 h14 q7,1 15,7z",
+    (39, -13),
+    (-48, -18),
+)
+MUSCLE_CAR = (
+    "M-44,-5 l-4,-6 v-10 h14 l12,-10 h22 l10,10 h10 l2,-3 h9 v3 l17,2 -2,14",
+    "M-26,-21 l6,-8 h19 l8,8z",
+    (42, -18),
+    (-48, -19),
+)
+
+
+def _alloy_wheel(canvas, x, y):
+    for paint, radius in (("ink", 8), ("steel1", 7), ("steel5", 5.4), ("ink", 4.4)):
+        canvas.oval(paint, x, y, radius)
+    with canvas.at(x, y):
+        canvas.rect("red2", -4, -1, 2, 3)
+        canvas.shape("paint4", "M-1,-5h2l0,3 4,0 0,2 -3,1 2,3 -2,1 -2,-3 -2,3 -2,-1 2,-3 -3,-1 0,-2 4,0z")
+        canvas.rect("steel3", -1, -1, 2, 2)
+
+
+def parked_car(canvas, x, y, ramp, model=COUPE, mirrored=False):
+    """A car from the side, 96 long, facing right."""
     shadow, base, light = ramp.split()
-    if hatchback:
-        body = "M-42,-6 l-1,-13 7,-13 -3,-2 h42 q5,1 16,13 l19,3 q6,2 6,7 v5"
-        glass = "M-35,-21 l5,-10 h32 q4,1 12,10z"
-    else:
-        body = "M-46,-6 l-2,-6 1,-8 h10 q14,-10 24,-10 h14 l16,10 q22,2 30,7 l1,7"
-        glass = "M-28,-20 q10,-8 16,-8 h12 l12,8z"
+    body, glass, head_lamp, tail_lamp = model
     ground_shadow(canvas, x, y, 50)
     with canvas.at(x, y, mirrored):
-        if not hatchback:
-            canvas.outlined(base, "M-43,-20 l-1,-3 h-5 v-2 h11 l-1,2 h-2 v3")
-        canvas.outlined(canvas.stripes(-34, **{light: 16, base: 8, shadow: 6}), body)
-        canvas.shape(canvas.stripes(-31, sea1=5, night1=7), glass)
-        canvas.line("sea3", "M-6,-21l4,-6 M-3,-21l4,-6")
-        canvas.line(shadow, "M-12,-28v20 M14,-19v11 M-9,-16h4")
-        canvas.line("white*.6", "M-38,-19h60 l12,2")
-        canvas.rect("gold4", 38 if hatchback else 41, -14, 5, 3)
-        canvas.rect("red3", -43 if hatchback else -47, -18, 3, 4)
+        canvas.outlined(canvas.stripes(-34, **{light: 16, base: 7, shadow: 7}), body)
+        canvas.shape(canvas.stripes(-31, sea1=7, night1=7), glass)
+        canvas.shape("sea3*.7", "M-7,-21l3,-4h3l-3,4z M-2,-21l3,-4h1l-3,4z")
+        canvas.line(shadow, "M-12,-25v17 M13,-18v10 M-9,-16h4")
+        canvas.line("white*.5", "M-38,-18h60")
+        canvas.rect("night1", -18, -7, 36, 2)
+        canvas.block(ramp, 7, -21, 4, 2)
+        canvas.rect("gold4", *head_lamp, 5, 3)
+        canvas.rect("red3", *tail_lamp, 3, 4)
         for axle in (-27, 27):
-            for paint, radius in (("ink", 9), ("steel1", 7), ("steel5", 5), ("steel2", 3.6)):
-                canvas.oval(paint, axle, -8, radius)
-            canvas.line("steel5", f"M{axle - 4},-8h8 M{axle},-12v8")
+            canvas.shape(light, f"M{axle - 10},-8a10,10 0 0 1 20,0z")
+            canvas.shape("ink", f"M{axle - 9},-5v-3a9,9 0 0 1 18,0v3z")
+            _alloy_wheel(canvas, axle, -8)

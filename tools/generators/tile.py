@@ -2,6 +2,7 @@
 
 A tile meets its neighbour edge to edge or overlaps it by END. So both of its ends hold the same drawing,
 nothing but level bands crosses their borders, and nothing memorable stands in them: it would be seen twice.
+The sky is the exception: it moves too little ever to overlap.
 """
 
 WIDTH = 720

@@ -245,13 +245,3 @@ def bunting(canvas, start, end, sag):
 def _hanging(start, end, sag, spacing):
     middle = (mix(start[0], end[0], 0.5), mix(start[1], end[1], 0.5) + 2 * sag)
     return curve(start, middle, end, (end[0] - start[0]) // spacing)
-
-
-def neon_sign(canvas, x, y, words, colour):
-    """A lit board centred on x, with its top at y."""
-    half, height = len(words) * 4 + 6, 17
-    canvas.glow(colour, x, y + height // 2, half + 24, height + 8, 0.06)
-    canvas.block("ink night1 night2", x - half, y, 2 * half, height)
-    canvas.line(colour, f"M{x - half + 1},{y + 1} h{2 * half - 3} v{height - 3} h{3 - 2 * half}z")
-    canvas.text(f"{colour}*.3", x + 1, y + 14, words)
-    canvas.text(colour, x + 1, y + 13, words)

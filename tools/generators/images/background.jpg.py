@@ -58,9 +58,6 @@ def street(canvas):
         canvas.line("ink*.3", skid, 4)
     town.puddle(canvas, 436, 283, 34, "dusk1", "dusk5 dusk4 dusk3")
     town.puddle(canvas, 120, 318, 40, "night3", "dusk2 night4")
-    canvas.oval("ink", 530, 322, 20, 6)
-    canvas.oval("steel3", 530, 321, 18, 5)
-    canvas.oval("ink/50", 530, 321, 15, 3.5)
     town.paving(canvas, QUAY, KERB, "night3", "night4 night4 dusk1")
     for x in range(0, WIDTH, 24):
         canvas.block("night2 night4 dusk3", x, KERB, 23, 4)

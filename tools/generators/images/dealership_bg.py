@@ -1,5 +1,7 @@
 """The car dealership's forecourt at night. A panel hides the middle, so the interest lies at the sides."""
 
+from itertools import cycle
+
 import nature
 import props
 import town
@@ -11,7 +13,7 @@ LEFT, RIGHT = 76, 644
 PURPLE, SILVER = "night4 dusk2 pink", "steel3 steel5 white"
 
 
-def showroom_floor(canvas, floor, paints):
+def showroom_floor(canvas, floor, paints, models):
     top = floor - 58
     canvas.rect(canvas.stripes(top, sea1=10, sea2=34, sea3=8, steel4=6), LEFT, top, RIGHT - LEFT, 58)
     for index, paint in enumerate(paints):
@@ -20,23 +22,21 @@ def showroom_floor(canvas, floor, paints):
         for lamp in (x - 24, x + 24):
             canvas.shape("white*.12", f"M{lamp - 2},{top + 2}h4l20,52h-44z")
             canvas.rect("white", lamp - 3, top, 6, 2)
-        props.parked_car(canvas, x, floor - 4, paint, hatchback=index % 2 == 1, mirrored=index > 2)
+        props.parked_car(canvas, x, floor - 4, paint, next(models), mirrored=index > 2)
         canvas.shape("white*.1", f"M{x - 50},{floor}l36,-58h14l-36,58z M{x - 22},{floor}l36,-58h4l-36,58z")
         canvas.block("night1 steel2 steel4", x + 56, top, 3, 58)
     canvas.block("night1 steel2 steel4", LEFT - 2, top, 3, 58)
 
 
 def showroom(canvas):
-    showroom_floor(canvas, UPPER_FLOOR, (props.YELLOW, SILVER, PURPLE, props.GREEN, props.RED))
-    showroom_floor(canvas, GROUND, (SILVER, props.RED, props.YELLOW, PURPLE, props.GREEN))
+    models = cycle((props.COUPE, props.MUSCLE_CAR, props.HATCHBACK))
+    showroom_floor(canvas, UPPER_FLOOR, (props.YELLOW, SILVER, PURPLE, props.GREEN, props.RED), models)
+    showroom_floor(canvas, GROUND, (SILVER, props.RED, props.YELLOW, PURPLE, props.GREEN), models)
     canvas.block("night1 steel2 steel3", LEFT - 6, UPPER_FLOOR, RIGHT - LEFT + 14, 9)
     canvas.block("night1 night2 steel3", LEFT - 10, 100, RIGHT - LEFT + 22, 17)
     for y, colour in ((113, "pink"), (UPPER_FLOOR + 4, "sea4")):
         canvas.line(f"{colour}*.25", f"M{LEFT - 4},{y}H{RIGHT + 6}", 5)
         canvas.line(colour, f"M{LEFT - 4},{y}H{RIGHT + 6}")
-    town.neon_sign(canvas, 152, 90, "ΕΚΘΕΣΗ", "pink")
-    town.neon_sign(canvas, 568, 90, "AUTO", "sea4")
-    town.neon_sign(canvas, 360, 98, "ΑΥΤΟΚΙΝΗΤΑ", "gold3")
 
 
 def balloons(canvas, x, y):
@@ -47,21 +47,19 @@ def balloons(canvas, x, y):
         canvas.rect("white", x + across - 3, y - up - 3, 2, 2)
 
 
-def car_on_offer(canvas, x, y, paint, offer, **style):
-    """A car on a lit turntable, with a card on its roof."""
+def car_on_offer(canvas, x, y, paint, model):
+    """A car on a lit turntable, facing the middle."""
     canvas.glow("sea4", x, y + 4, 84, 20, 0.06)
     for colour, drop, radius in (("ink", 5, 61), ("pink", 4, 60), ("steel2", 2, 60), ("steel3", -1, 59)):
         canvas.oval(colour, x, y + drop, radius, 9)
-    props.parked_car(canvas, x, y, paint, **style)
-    canvas.block(props.YELLOW, x - 19, y - 46, 38, 12)
-    canvas.text("red1", x + 1, y - 36, offer)
+    props.parked_car(canvas, x, y, paint, model, mirrored=x > WIDTH / 2)
 
 
 def main():
     canvas = Canvas("Car dealership at night", WIDTH, HEIGHT, seed=2)
     canvas.fade("ink night1 night2 night3 night4", (0, 26, 78, 130, 190), step=4)
     nature.stars(canvas, 200, 110)
-    nature.moon(canvas, 590, 52, 11)
+    nature.moon(canvas, 574, 80, 9)
     for foot, tip in ((150, 60), (570, 680)):
         for spread in (24, 12):
             canvas.shape("sea4*.05", [(foot - 3, 110), (tip - spread, 0), (tip + spread, 0), (foot + 3, 110)])
@@ -84,11 +82,12 @@ def main():
         town.bunting(canvas, (x, 117), (x + 114, 117), 5)
     for x in (66, 190, 530, 654):
         props.potted_plant(canvas, x, 256)
-    car_on_offer(canvas, 130, 308, props.RED, "16V")
-    car_on_offer(canvas, 590, 308, props.YELLOW, "ΝΕΟ!", hatchback=True, mirrored=True)
+    car_on_offer(canvas, 130, 308, props.RED, props.WEDGE)
+    car_on_offer(canvas, 590, 308, props.YELLOW, props.MUSCLE_CAR)
     for x in (58, 662):
         balloons(canvas, x, 304)
         props.cone(canvas, x, 318)
+    canvas.subdue()
     canvas.print()
 
 

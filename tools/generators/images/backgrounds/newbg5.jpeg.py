@@ -133,7 +133,7 @@ def main():
     price_board(canvas, 586, 282)
     nature.palm(canvas, 690, 272, 104, -10)
     props.parked_car(canvas, 226, 302, props.YELLOW)
-    props.parked_car(canvas, 486, 296, props.BLUE, hatchback=True, mirrored=True)
+    props.parked_car(canvas, 486, 296, props.BLUE, props.HATCHBACK, mirrored=True)
     for x, count in ((104, 4), (126, 2)):
         props.tyre_stack(canvas, x, 276, count)
     for x, ramp in ((40, props.GREEN), (646, props.BLUE), (660, props.RED)):
