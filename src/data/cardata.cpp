@@ -49,7 +49,8 @@ void mapLook(const RecordFields& row, CarLook& look)
 
 bool Car::canTake(PartKind kind, double gainpower) const
 {
-    return kind == PartKind::Nitro || hpower + hpower * gainpower / 100 < kPowerLimit;
+    const double expectedPower = hpower + hpower * gainpower / 100;
+    return kind == PartKind::Nitro || expectedPower < kMaxHorsepower;
 }
 
 void Car::fit(PartKind kind, double gainpower)

@@ -9,7 +9,7 @@
 namespace game {
 
 /// The workshop fits no part that would bring a car to this horsepower.
-inline constexpr double kPowerLimit = 1000;
+inline constexpr double kMaxHorsepower = 1000;
 
 /// The player's side of a car: whether it is theirs, and what they have made of it.
 struct Car {

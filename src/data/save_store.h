@@ -43,6 +43,16 @@ public:
         save(slotOf(Record::kFile.name), record);
     }
 
+    /// Changes the record as it is stored now, saves it and gives it back.
+    template <class Record, class Change>
+    Record changeRecord(const Change& change)
+    {
+        auto record = loadRecord<Record>();
+        change(record);
+        saveRecord(record);
+        return record;
+    }
+
     /// For tools: a record as JSON text. Throws `std::invalid_argument` for an unknown file.
     std::string loadJson(std::string_view file);
 

@@ -15,6 +15,7 @@ static_assert(config::achievementIds.size() == achievement::kCount);
 
 constexpr engine::Milliseconds kNoticeTime = 2000ms;
 constexpr float kNoticeMargin = 16;
+constexpr engine::SlicedPicture kGoldFrame{"images/rectanglegold2.png", {144, 144}, 32};
 constexpr Size kMedalSize{80, 110};
 /// From the box's top left corner: the ribbon hangs from the frame.
 constexpr Vec2 kMedalOffset{84, 72};
@@ -54,10 +55,11 @@ void Achievements::showNotice(int number)
         ->add<Text>(texts.achievementText(number),
                     TextStyle{.size = 26, .font = engine::Font::System, .fit = line})
         .at(box.centre() + Vec2{0, 24});
-    notice_->add<Image>(picture::kMedal, kMedalSize).at(Vec2{box.left, box.top} + kMedalOffset);
+    notice_->add<Image>("images/achievements/goldmedallion.png", kMedalSize)
+        .at(Vec2{box.left, box.top} + kMedalOffset);
 
     noticeTimer_.cancel();
-    noticeTimer_ = scope_.after(kNoticeTime, [this] { notice_.reset(); });
+    noticeTimer_ = scope_.after(kNoticeTime, [this] { removeachievementbox(); });
 }
 
 void Achievements::checkAchieveData(const std::vector<AchievementStatus>& achievements) const

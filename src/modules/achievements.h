@@ -21,6 +21,7 @@ public:
 
 private:
     void showNotice(int number);
+    void removeachievementbox() { notice_.reset(); }
     void checkAchieveData(const std::vector<AchievementStatus>& achievements) const;
 
     Context& context_;

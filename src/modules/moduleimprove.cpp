@@ -141,7 +141,11 @@ void PartsBox::dothebuy(int level)
     shared_.breakimprvop = false;
     shared_.theimprovementis = kind_;
     shared_.pickedLevel[kind_] = level;
+    showBuyButton();
+}
 
+void PartsBox::showBuyButton()
+{
     const bool affordable = canAfford(pickedPart(kind_));
     buyButton_->setAlpha(affordable ? 1 : kDimmed);
     if (!affordable)
@@ -165,17 +169,16 @@ void PartsBox::purchase(const Part& part)
     playEffect(context_.engine.audio(), sound::kPurchase);
     shared_.breakimprvop = false;
 
-    SaveStore& saves = context_.saves;
-    auto parts = saves.loadRecord<FittedParts>();
-    parts.buy(kind_, car_, shared_.pickedLevel[kind_]);
-    saves.saveRecord(parts);
-    auto player = saves.loadRecord<PlayerRecord>();
-    player.coins -= part.coinscost;
-    saves.saveRecord(player);
+    context_.saves.changeRecord<FittedParts>(
+        [this](FittedParts& parts) { parts.buy(kind_, car_, shared_.pickedLevel[kind_]); });
+    const Coins coinsLeft =
+        context_.saves
+            .changeRecord<PlayerRecord>([&part](PlayerRecord& player) { player.coins -= part.coinscost; })
+            .coins;
 
     buyButton_->setVisible(false);
     showWhatIsFitted();
-    onPurchase_(kind_, part, player.coins);
+    onPurchase_(kind_, part, coinsLeft);
 }
 
 void PartsBox::removehelpbox()

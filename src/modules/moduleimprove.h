@@ -48,6 +48,8 @@ private:
 
     /// Picks a part.
     void dothebuy(int level);
+    /// Dimmed, and with a refusal, when the picked part costs too much.
+    void showBuyButton();
     /// Buys the picked part, if the coins and the power limit allow.
     void completethebuy();
     void purchase(const Part& part);

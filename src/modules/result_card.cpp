@@ -31,6 +31,8 @@ constexpr Heading kShortHeading{-198, {-140, -96, -64}};
 constexpr float kLongBottom = 288;
 constexpr float kShortBottom = 232;
 
+constexpr std::string_view kFlag = "images/chequeredflag.png";
+constexpr Size kFlagSize{60, 82};
 constexpr float kCoinSize = 28;
 constexpr int kMostHeapRows = 7;
 
@@ -116,7 +118,7 @@ ResultCard::ResultCard(engine::Stage& stage, const GeneralTexts& texts, const Su
     const float bottom = form.stopButton ? kLongBottom : kShortBottom;
     if (form.won && summary.result != RaceResult::StageWon)
         card_.add<engine::ParticleEmitter>(kCoinBurst);
-    addFrame(card_, kGoldFrame, {-kCardWidth / 2, heading.top, kCardWidth / 2, bottom});
+    addFrame(card_, kCard, {-kCardWidth / 2, heading.top, kCardWidth / 2, bottom});
     addLines(form.lines, form.won ? kGold : kSunset, heading.lines);
 
     picture_ = &card_.add<Group>().at(0, bottom - kFrameInset);
@@ -186,8 +188,9 @@ void ResultCard::addPicture(const Summary& summary)
     case RaceResult::ChampionshipWon:
         picture_->setY(picture_->y() - kFrameInset / 2);
         popIn(scope_, stand(*picture_, picture::kTrophy, {144, 144}));
-        for (const float x : {-150.0F, 150.0F})
-            popIn(scope_, stand(*picture_, picture::kMedal, {80, 110}, x));
+        // Both flags fly away from the trophy.
+        for (const float side : {-1.0F, 1.0F})
+            stand(*picture_, kFlag, kFlagSize, side * 130).setScale({side, 1});
         break;
     }
 }
@@ -208,7 +211,7 @@ void ResultCard::heapCoins(Coins amount)
     popIn(scope_, *heap_);
 }
 
-/// The way to the trophy: a medal for each race, dark until it has been won.
+/// The way to the trophy: a flag for each race, dark until it has been won.
 void ResultCard::addStages(const Championship& championship, bool won)
 {
     constexpr float kPitch = 72;
@@ -216,11 +219,11 @@ void ResultCard::addStages(const Championship& championship, bool won)
     const int racesWon = championship.raceDue() - (won ? 0 : 1);
     Group& way = picture_->add<Group>().at(-kPitch * static_cast<float>(championship.maxraces) / 2, -28);
     for (int race = 1; race <= championship.maxraces; ++race) {
-        Image& medal = stand(way, picture::kMedal, {60, 82}, kPitch * static_cast<float>(race - 1) - 12);
+        Image& flag = stand(way, kFlag, kFlagSize, kPitch * static_cast<float>(race - 1) - 12);
         if (race > racesWon)
-            medal.tinted(kUnwon);
+            flag.tinted(kUnwon);
         else if (won && race == racesWon)
-            popIn(scope_, medal);
+            popIn(scope_, flag);
     }
     stand(way, picture::kTrophy, {96, 96}, kPitch * static_cast<float>(championship.maxraces) + 6)
         .tinted(kUnwon);

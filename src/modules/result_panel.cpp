@@ -99,11 +99,8 @@ void ResultPanel::offerInterstitial() const
 
 void ResultPanel::stop() const
 {
-    if (const Coins payout = stopSeries(context_.state); payout > 0) {
-        auto player = context_.saves.loadRecord<PlayerRecord>();
-        player.coins += payout;
-        context_.saves.saveRecord(player);
-    }
+    if (const Coins payout = stopSeries(context_.state); payout > 0)
+        context_.saves.changeRecord<PlayerRecord>([payout](PlayerRecord& player) { player.coins += payout; });
     closeandchooseFunction(AfterRace::RaceKinds);
 }
 

@@ -31,7 +31,7 @@ void LadderScreen::create()
     addRandomBackground(view(), random());
     addTitleBar(view(), progress_.currentchampname, kTitleSize);
     addLadder();
-    addBackArrow("gotoMenu", clickAndGoTo(scene::kChampionships));
+    addBackArrow("gotoMenu", [this] { clickAndGoTo(scene::kChampionships); });
 }
 
 void LadderScreen::addLadder()

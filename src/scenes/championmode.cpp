@@ -1,6 +1,5 @@
 #include "scenes/championmode.h"
 
-#include "scenes/common/driving_plates.h"
 #include "scenes/common/row_list.h"
 #include "scenes/common/scenery.h"
 
@@ -18,7 +17,7 @@ constexpr float kSecondRowHeight = 68;
 } // namespace
 
 ChampionshipListScreen::ChampionshipListScreen(Context& context)
-    : Screen(context, music::kGarage), progress_(saves().loadRecord<ChampionshipProgress>())
+    : DrivingOptionsScreen(context, music::kGarage), progress_(saves().loadRecord<ChampionshipProgress>())
 {}
 
 void ChampionshipListScreen::create()
@@ -38,8 +37,9 @@ void ChampionshipListScreen::create()
     addList(list);
     if (!progress_.isUnlocked(kHintEndsWith))
         addHandHint(list);
-    addPlates(area);
-    addBackArrow("gotoMenu", clickAndGoTo(scene::kRaceKinds));
+    const bool tall = screen().ach >= screen().content.height + kSecondRowHeight;
+    addPlates(area, tall ? DrivingPlates::Pair::Stacked : DrivingPlates::Pair::SideBySide);
+    addBackArrow("gotoMenu", [this] { clickAndGoTo(scene::kRaceKinds); });
 }
 
 void ChampionshipListScreen::addTitleBlock()
@@ -68,26 +68,12 @@ void ChampionshipListScreen::addHandHint(Rect list)
     showHandHint(hand, list);
 }
 
-void ChampionshipListScreen::addPlates(Rect area)
-{
-    const bool tall = screen().ach >= screen().content.height + kSecondRowHeight;
-    view().add<DrivingPlates>(
-        texts(), area, tall ? DrivingPlates::Pair::Stacked : DrivingPlates::Pair::SideBySide,
-        player().driving, [this](DrivingOptions options) { setDrivingOption(options); });
-}
-
 void ChampionshipListScreen::showHandHint(Image& hand, Rect list)
 {
     hand.at(list.right, list.centre().y).withAlpha(1);
     scope().transition(hand, {.time = 1500ms, .y = list.top, .alpha = 0, .onComplete = [this, &hand, list] {
                                   showHandHint(hand, list);
                               }});
-}
-
-void ChampionshipListScreen::setDrivingOption(DrivingOptions options)
-{
-    play(sound::kClick);
-    changePlayer([options](PlayerRecord& player) { player.driving = options; });
 }
 
 void ChampionshipListScreen::chooseChampionship(int number, Button& button)

@@ -2,13 +2,13 @@
 
 #include "data/champdata.h"
 #include "scenes/common/coin_readout.h"
-#include "scenes/common/screen.h"
+#include "scenes/common/driving_options_screen.h"
 
 namespace game {
 
 /// The list of championships, where the player pays an entry fee, picks the one to run and chooses how to
 /// drive.
-class ChampionshipListScreen final : public Screen {
+class ChampionshipListScreen final : public DrivingOptionsScreen {
 public:
     explicit ChampionshipListScreen(Context& context);
 
@@ -18,10 +18,8 @@ private:
     void addTitleBlock();
     void addList(Rect area);
     void addHandHint(Rect list);
-    void addPlates(Rect area);
 
     void showHandHint(Image& hand, Rect list);
-    void setDrivingOption(DrivingOptions options);
     void chooseChampionship(int number, Button& button);
     void payEntry(Championship& championship);
 

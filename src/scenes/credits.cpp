@@ -9,7 +9,7 @@ constexpr float kEntryPitch = 160;
 
 void CreditsScreen::create()
 {
-    addPanel(texts().creditstitle, "settings", clickAndGoTo(scene::kSettings));
+    addPanel(texts().creditstitle, "settings", [this] { creditsButtonFunction(); });
 
     const float middle = kContent.centre().y;
     addEntry(texts().creditsoswamer1, texts().creditsoswamer2, middle - kEntryPitch);

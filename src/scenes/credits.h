@@ -13,6 +13,7 @@ public:
 
 private:
     void addEntry(std::string_view name, std::string_view role, float y);
+    void creditsButtonFunction() const { clickAndGoTo(scene::kSettings); }
 };
 
 } // namespace game

@@ -34,7 +34,7 @@ void RaceKindScreen::create()
     slideIn(street, Edge::Left, 700ms);
     slideIn(story, Edge::Left, 1300ms);
 
-    addBackArrow("gotoMenu", unlessLocked(clickAndGoTo(scene::kMenu)));
+    addBackArrow("gotoMenu", unlessLocked([this] { clickAndGoTo(scene::kMenu); }));
 }
 
 Button& RaceKindScreen::addCard(const Card& card, float column)

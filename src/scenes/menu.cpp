@@ -49,7 +49,7 @@ float bottomRowY(const ScreenMetrics& screen)
 
 float switchAlpha(Switch position)
 {
-    return position == Switch::On ? 1 : 0.5F;
+    return position == Switch::On ? 1 : kDimmed;
 }
 
 } // namespace
@@ -118,24 +118,27 @@ void MenuScreen::addServiceButtons()
 
 void MenuScreen::addGlobeAndSwitches()
 {
-    addRoundButton(0, "languages", "images/earthlanguages.png")
+    addRoundButton(0, "images/earthlanguages.png")
+        .withId("languages")
         .withAlpha(kGlobeAlpha)
         .onRelease(menuNavigate([this] { changeLanguage(); }));
-    musicSwitch_ = &addRoundButton(1, "music", "images/music_on.png", "images/music_off.png")
-                        .onRelease(unlessLocked([this] { toggleMusic(); }));
-    soundSwitch_ = &addRoundButton(2, "sounds", "images/sounds_on.png", "images/sounds_off.png")
-                        .onRelease(unlessLocked([this] { toggleSounds(); }));
+    musicSwitch_ =
+        &addRoundButton(1, "images/music_on.png", "images/music_off.png").onRelease(unlessLocked([this] {
+            toggleMusic();
+        }));
+    soundSwitch_ =
+        &addRoundButton(2, "images/sounds_on.png", "images/sounds_off.png").onRelease(unlessLocked([this] {
+            toggleSounds();
+        }));
     showSwitches();
 }
 
-Button& MenuScreen::addRoundButton(int place, std::string_view id, std::string_view image,
-                                   std::string_view pressedImage)
+Button& MenuScreen::addRoundButton(int place, std::string_view image, std::string_view pressedImage)
 {
     // Three of them share the width of the column above.
     constexpr float kPitch = kForwardSize.width / 3;
     const float x = screen().right - kMargin - (static_cast<float>(place) + 0.5F) * kPitch;
-    Button& button =
-        view().add<Button>(image, kRoundSize, pressedImage).withId(id).at(x, bottomRowY(screen()));
+    Button& button = view().add<Button>(image, kRoundSize, pressedImage).at(x, bottomRowY(screen()));
     // The innermost leads, so that none passes over another.
     slideIn(button, Edge::Right, 1900ms - place * 450ms);
     return button;

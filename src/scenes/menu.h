@@ -22,8 +22,7 @@ private:
     /// Stands `button` in the right-hand column, at a `place` counted from the top, as the way to `scene`.
     void placeInColumn(Button& button, int place, std::string_view scene);
     /// A round button in the bottom row, at a `place` counted from the right edge.
-    Button& addRoundButton(int place, std::string_view id, std::string_view image,
-                           std::string_view pressedImage = {});
+    Button& addRoundButton(int place, std::string_view image, std::string_view pressedImage = {});
 
     /// A press that needs no flash: the navigation click, then `action`.
     Action menuNavigate(Action action) const;

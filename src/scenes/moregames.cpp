@@ -10,7 +10,7 @@ constexpr Size kButtonSize{380, 56};
 
 void MoreGamesScreen::create()
 {
-    addPanel(texts().moregamestitle, "settings", clickAndGoTo(scene::kSettings));
+    addPanel(texts().moregamestitle, "settings", [this] { clickAndGoTo(scene::kSettings); });
 
     const auto games = promotedGames(player().languagechosen);
     const float middle = kContent.centre().y;

@@ -26,7 +26,7 @@ constexpr auto kWaysOut = std::to_array<WayOut>({
 
 } // namespace
 
-void Garage::create()
+void GarageScreen::create()
 {
     addBackdrop("images/garage_new_background.jpg", {1440, kRoomHeight});
     addHeader(texts().mygaragetitle);
@@ -40,7 +40,7 @@ void Garage::create()
     addBrowser(cars().chosencar);
 }
 
-void Garage::describeCar()
+void GarageScreen::describeCar()
 {
     const bool driven = cars().generalinfo[shownCar()].izused;
     drivenMarker_->setVisible(driven);
@@ -48,12 +48,12 @@ void Garage::describeCar()
     name_->setText(model(shownCar()).name);
 }
 
-void Garage::addButtons()
+void GarageScreen::addButtons()
 {
     const auto handler = [this](Button& button) { garageButtonFunction(button); };
     chooseButton_ = &addButtonUnderCar("chosethecar", texts().mygaragechose, stand().x, kButtonSize.width);
     onPress(*chooseButton_, handler);
-    onPress(addBackArrow("gotoMenu", {}), handler);
+    onPress(addBackArrow("gotoMenu"), handler);
 
     // The column shares out the height between the portrait and the footer.
     const float top = roomTop() + Speaker::kFrameSize.height + kMargin;
@@ -65,17 +65,17 @@ void Garage::addButtons()
     }
 }
 
-void Garage::garageButtonFunction(Button& button)
+void GarageScreen::garageButtonFunction(Button& button)
 {
     if (&button == chooseButton_)
         chooseCar();
     else if (const auto* way = std::ranges::find(kWaysOut, button.id(), &WayOut::id); way != kWaysOut.end())
         flashAndGoTo(button, way->scene);
     else
-        clickAndGoTo(scene::kMenu)();
+        clickAndGoTo(scene::kMenu);
 }
 
-void Garage::chooseCar()
+void GarageScreen::chooseCar()
 {
     play(sound::kClick);
     changeCars([this](CarList& cars) { cars.choose(shownCar()); });

@@ -5,9 +5,9 @@
 namespace game {
 
 /// The player's own cars, and the only place where the driven car is chosen.
-class Garage final : public CarBrowser {
+class GarageScreen final : public CarBrowser {
 public:
-    explicit Garage(Context& context) : CarBrowser(context, music::kGarage) {}
+    explicit GarageScreen(Context& context) : CarBrowser(context, music::kGarage) {}
 
     void create() override;
 

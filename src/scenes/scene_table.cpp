@@ -63,10 +63,10 @@ constexpr auto kScenes = std::to_array<Entry>({
     {scene::kRace, load<RaceScreen>},
 
     // The cars
-    {scene::kGarage, load<Garage>},
-    {scene::kWorkshop, load<Workshop>},
-    {scene::kDealer, load<Dealer>},
-    {scene::kPainter, load<PaintShop>},
+    {scene::kGarage, load<GarageScreen>},
+    {scene::kWorkshop, load<WorkshopScreen>},
+    {scene::kDealer, load<DealerScreen>},
+    {scene::kPainter, load<PainterScreen>},
 });
 
 } // namespace

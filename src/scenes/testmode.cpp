@@ -2,7 +2,6 @@
 
 #include "data/cardata.h"
 #include "data/street_opponents.h"
-#include "scenes/common/driving_plates.h"
 #include "scenes/common/scenery.h"
 #include "scenes/common/typed_speech.h"
 
@@ -15,13 +14,14 @@ constexpr float kSpeechTop = 236;
 constexpr Size kSpeechPanel{524, 268};
 constexpr auto kLines = std::to_array<float>({40, 80, 110, 140, 170, 200, 230});
 constexpr TypedSpeech::Layout kSpeech{.textSize = 20, .columnWidth = 20, .lines = kLines};
+constexpr std::string_view kLetsGoId = "gotoRace";
 constexpr Size kLetsGoSize{kSpeechPanel.width, 100};
 constexpr float kLetsGoTextSize = 40;
 
 } // namespace
 
 StreetSetupScreen::StreetSetupScreen(Context& context)
-    : Screen(context, music::kGarage),
+    : DrivingOptionsScreen(context, music::kGarage),
       opponentCandidates_(
           opponentCandidates(saves().loadRecord<CarCatalogue>(), saves().loadRecord<CarList>().chosencar))
 {}
@@ -33,10 +33,11 @@ void StreetSetupScreen::create()
     const Rect area = panelArea(screen());
     addRandomBackground(view(), random());
     addSpeech(area.left);
-    view().add<DrivingPlates>(texts(), area, DrivingPlates::Pair::SideBySide, player().driving,
-                              [this](DrivingOptions options) { raceOptionFunction(options); });
-    addLetsGo(area);
-    addBackArrow("gotoMenu", unlessLocked([this] { goBack(); }));
+    addPlates(area, DrivingPlates::Pair::SideBySide);
+
+    const auto handler = [this](Button& button) { setupButtonFunction(button); };
+    onPress(addLetsGo(area), handler);
+    onPress(addBackArrow("gotoMenu"), handler);
 }
 
 void StreetSetupScreen::show(Phase phase)
@@ -52,25 +53,22 @@ void StreetSetupScreen::addSpeech(float left)
 {
     const Rect panel = Rect::from({left, kSpeechTop}, kSpeechPanel);
     view().add<Shape>(panel, engine::kBlack).stroked(kSteel, 2).withAlpha(0.9F);
-    addSpeaker(view(), scope(), "images/morvakis1.png", kSpeakerSize, {panel.centre().x, panel.top});
+    addGrowingPortrait(view(), scope(), "images/morvakis1.png", kSpeakerSize, {panel.centre().x, panel.top});
     view()
         .add<TypedSpeech>(scope(), kSpeech,
                           seriesGoesOn() ? texts().streetracebubble2 : texts().streetracebubble1)
         .at(panel.centre().x - panel.width() / 2.2F, panel.top);
 }
 
-void StreetSetupScreen::addLetsGo(Rect area)
+Button& StreetSetupScreen::addLetsGo(Rect area)
 {
     const Rect place = Rect::from({area.left, area.bottom - kLetsGoSize.height}, kLetsGoSize);
     Button& button =
-        addLabelledButton(view(), "gotoRace", texts().streetraceletsgo, place.size(), kLetsGoTextSize)
+        addLabelledButton(view(), kLetsGoId, texts().streetraceletsgo, place.size(), kLetsGoTextSize)
             .at(place.centre());
     button.label().setColor(kGold);
-    button.onRelease(unlessLocked([this, &button] {
-        drawOpponent();
-        flashAndGoTo(button, scene::kRace);
-    }));
     slideIn(button, Edge::Left, 500ms);
+    return button;
 }
 
 void StreetSetupScreen::drawOpponent()
@@ -78,17 +76,15 @@ void StreetSetupScreen::drawOpponent()
     state().setup.testcarid = random().pick(opponentCandidates_);
 }
 
-void StreetSetupScreen::raceOptionFunction(DrivingOptions options)
+void StreetSetupScreen::setupButtonFunction(Button& button)
 {
-    play(sound::kClick);
-    changePlayer([options](PlayerRecord& player) { player.driving = options; });
-}
-
-void StreetSetupScreen::goBack()
-{
-    play(sound::kClick);
-    state().series.enemystronger = 0;
-    goTo(scene::kRaceKinds);
+    if (button.id() == kLetsGoId) {
+        drawOpponent();
+        flashAndGoTo(button, scene::kRace);
+    } else {
+        state().series.enemystronger = 0;
+        clickAndGoTo(scene::kRaceKinds);
+    }
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/common/screen.h"
+#include "scenes/common/driving_options_screen.h"
 
 #include <vector>
 
@@ -8,7 +8,7 @@ namespace game {
 
 /// Before a street race: Morvakis talks, the player chooses how to drive, and the opponent is drawn. Within
 /// a series it only draws the opponent and passes straight on.
-class StreetSetupScreen final : public Screen {
+class StreetSetupScreen final : public DrivingOptionsScreen {
 public:
     explicit StreetSetupScreen(Context& context);
 
@@ -17,12 +17,11 @@ public:
 
 private:
     void addSpeech(float left);
-    void addLetsGo(Rect area);
+    Button& addLetsGo(Rect area);
 
     bool seriesGoesOn() const { return state().series.racebasebet > kRestingPot; }
     void drawOpponent();
-    void raceOptionFunction(DrivingOptions options);
-    void goBack();
+    void setupButtonFunction(Button& button);
 
     std::vector<int> opponentCandidates_;
 };

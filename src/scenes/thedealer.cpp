@@ -11,7 +11,7 @@ constexpr Speaker::BubbleLayout kBubble{{260, 140}, CoinReadout::kHeight + 4};
 
 } // namespace
 
-void Dealer::create()
+void DealerScreen::create()
 {
     addBackground(view(), "images/background_dealership_01.jpg");
     addBackdrop("images/background_dealership_02.jpg", {740, kRoomHeight});
@@ -25,7 +25,7 @@ void Dealer::create()
     addBrowser(1);
 }
 
-void Dealer::describeCar()
+void DealerScreen::describeCar()
 {
     const CarModel& shown = model(shownCar());
     buyButton_->setAlpha(ownsShownCar() ? kDimmed : 1);
@@ -35,7 +35,7 @@ void Dealer::describeCar()
     stats_->show(cars().generalinfo[shownCar()]);
 }
 
-void Dealer::addStats()
+void DealerScreen::addStats()
 {
     const StatPanel::Stats stats{{{texts().thedealertopspeed, texts().thedealerkmh, 0.9},
                                   {texts().thedealerhorsepower, texts().thedealerhp, 0.3},
@@ -44,7 +44,7 @@ void Dealer::addStats()
     stats_ = &view().add<StatPanel>(stats).at(screen().left, roomTop());
 }
 
-void Dealer::addPriceTag()
+void DealerScreen::addPriceTag()
 {
     const Rect room = addFooter(screen().left);
     const Vec2 end{room.right, room.centre().y};
@@ -52,7 +52,7 @@ void Dealer::addPriceTag()
     price_ = &view().add<Text>("", lettering(24, kGold)).anchored(engine::kRightEdge).at(end);
 }
 
-void Dealer::addButtons()
+void DealerScreen::addButtons()
 {
     const auto handler = [this](Button& button) { dealerButtonFunction(button); };
     // A dark plate keeps the turntable's lights from shining through the button while it is dimmed.
@@ -62,20 +62,20 @@ void Dealer::addButtons()
     onPress(*buyButton_, handler);
     const Vec2 underStats{stats_->bounds().centre().x, buyButton_->y()};
     onPress(addSideButton(kGarageId, texts().thedealermygarage, underStats, 500ms), handler);
-    onPress(addBackArrow("gotoMenu", {}), handler);
+    onPress(addBackArrow("gotoMenu"), handler);
 }
 
-void Dealer::dealerButtonFunction(Button& button)
+void DealerScreen::dealerButtonFunction(Button& button)
 {
     if (&button == buyButton_)
         buyCar();
     else if (button.id() == kGarageId)
         flashAndGoTo(button, scene::kGarage);
     else
-        clickAndGoTo(scene::kMenu)();
+        clickAndGoTo(scene::kMenu);
 }
 
-void Dealer::buyCar()
+void DealerScreen::buyCar()
 {
     play(sound::kClick);
     const Coins price = model(shownCar()).price;

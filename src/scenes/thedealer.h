@@ -7,9 +7,9 @@ namespace game {
 
 /// Every car in the game, with its figures and its price. A bought car joins the garage, but is not yet the
 /// driven one.
-class Dealer final : public CarBrowser {
+class DealerScreen final : public CarBrowser {
 public:
-    explicit Dealer(Context& context) : CarBrowser(context, music::kDealer) {}
+    explicit DealerScreen(Context& context) : CarBrowser(context, music::kDealer) {}
 
     void create() override;
 

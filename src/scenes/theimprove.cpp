@@ -37,13 +37,13 @@ constexpr PerPartKind<Remarks> kRemarks{{{
 
 } // namespace
 
-Workshop::Workshop(Context& context)
+WorkshopScreen::WorkshopScreen(Context& context)
     : CarScreen(context, music::kRaceKinds),
       shared_(state().workshop),
-      partsBox_(context, texts(), std::bind_front(&Workshop::fit, this))
+      partsBox_(context, texts(), std::bind_front(&WorkshopScreen::fit, this))
 {}
 
-void Workshop::create()
+void WorkshopScreen::create()
 {
     addBackdrop("images/background_Garage.png", {1440, 720});
     addStats();
@@ -56,21 +56,21 @@ void Workshop::create()
     addButtons();
 }
 
-void Workshop::show(Phase phase)
+void WorkshopScreen::show(Phase phase)
 {
     Screen::show(phase);
     if (phase == Phase::Did)
         scope().eachFrame([this] { applyImprovementFunction(); });
 }
 
-void Workshop::hide(Phase phase)
+void WorkshopScreen::hide(Phase phase)
 {
     Screen::hide(phase);
     if (phase == Phase::Will)
         partsBox_.removehelpbox2();
 }
 
-void Workshop::addStats()
+void WorkshopScreen::addStats()
 {
     const StatPanel::Stats stats{{{texts().theimprovetopspeed, texts().theimprovekmh, 0.58},
                                   {texts().theimprovehorsepower, texts().theimprovehp, 0.3},
@@ -81,7 +81,7 @@ void Workshop::addStats()
     shared_.positionimpmod = stats_->bounds().right;
 }
 
-void Workshop::addMechanic()
+void WorkshopScreen::addMechanic()
 {
     mechanic_ = &view()
                      .add<Speaker>(kMechanic, texts().theimprovebubble1, kBubble)
@@ -90,7 +90,7 @@ void Workshop::addMechanic()
     shared_.imprbubbleY = mechanic_->bubbleCentre().y;
 }
 
-void Workshop::addKindStrip()
+void WorkshopScreen::addKindStrip()
 {
     const Rect area{stats_->bounds().right, screen().bottom - PartsBox::kKindStripHeight, screen().right,
                     screen().bottom};
@@ -107,10 +107,10 @@ void Workshop::addKindStrip()
     }
 }
 
-void Workshop::addButtons()
+void WorkshopScreen::addButtons()
 {
     const auto handler = [this](Button& button) { workshopButtonFunction(button); };
-    onPress(addBackArrow("gotoMenu", {}), handler);
+    onPress(addBackArrow("gotoMenu"), handler);
 
     const Rect panel = stats_->bounds();
     const Vec2 middle{panel.centre().x, (panel.bottom + screen().bottom) / 2};
@@ -119,7 +119,7 @@ void Workshop::addButtons()
     onPress(addSideButton(kRaceId, texts().theimproverace, middle + apart, 500ms), handler);
 }
 
-void Workshop::checkwidgetscroll(PartKind kind)
+void WorkshopScreen::checkwidgetscroll(PartKind kind)
 {
     play(sound::kClick);
     shared_.theimprovementis.reset();
@@ -129,7 +129,7 @@ void Workshop::checkwidgetscroll(PartKind kind)
     partsBox_.improvemodbox();
 }
 
-void Workshop::workshopButtonFunction(Button& button)
+void WorkshopScreen::workshopButtonFunction(Button& button)
 {
     shared_.theimprovementis.reset();
     if (button.id() == kGarageId)
@@ -137,10 +137,10 @@ void Workshop::workshopButtonFunction(Button& button)
     else if (button.id() == kRaceId)
         flashAndGoTo(button, scene::kRaceKinds);
     else
-        clickAndGoTo(scene::kMenu)();
+        clickAndGoTo(scene::kMenu);
 }
 
-void Workshop::applyImprovementFunction()
+void WorkshopScreen::applyImprovementFunction()
 {
     if (const std::optional<PartKind> kind = shared_.theimprovementis; kind && !shared_.breakimprvop) {
         shared_.breakimprvop = true;
@@ -150,7 +150,7 @@ void Workshop::applyImprovementFunction()
         presentKind(std::nullopt);
 }
 
-void Workshop::fit(PartKind kind, const Part& part, Coins coinsLeft)
+void WorkshopScreen::fit(PartKind kind, const Part& part, Coins coinsLeft)
 {
     showCoins(coinsLeft);
     if (kind == PartKind::Nitro)
@@ -159,7 +159,7 @@ void Workshop::fit(PartKind kind, const Part& part, Coins coinsLeft)
     stats_->show(cars().driven());
 }
 
-void Workshop::presentKind(std::optional<PartKind> open)
+void WorkshopScreen::presentKind(std::optional<PartKind> open)
 {
     for (const PartKindInfo& info : kPartKinds)
         icons_[info.kind]->setAlpha(info.kind == open ? kDimmed : 1);

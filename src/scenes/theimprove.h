@@ -9,9 +9,9 @@ namespace game {
 
 /// The workshop: the driven car with its figures, and a strip of the kinds of part, each of which opens the
 /// parts box.
-class Workshop final : public CarScreen {
+class WorkshopScreen final : public CarScreen {
 public:
-    explicit Workshop(Context& context);
+    explicit WorkshopScreen(Context& context);
 
     void create() override;
     void show(Phase phase) override;

@@ -9,7 +9,7 @@ constexpr float kBandEdgeWidth = 4;
 
 } // namespace
 
-void PaintShop::create()
+void PainterScreen::create()
 {
     const Rect band =
         Rect::from({screen().left, screen().top}, {ColorPicker::columnWidth(screen()), screen().ach});
@@ -28,20 +28,20 @@ void PaintShop::create()
     picker_->show();
     scope().eachFrame([this] { tintCarFunction(); });
 
-    addBackArrow("gotoMenu", clickAndGoTo(scene::kGarage));
+    addBackArrow("gotoMenu", [this] { painterButtonFunction(); });
     addButtonUnderCar("paintthecar", texts().mypaintbutton, boothX, kPaintButtonWidth).onRelease([this] {
         paintCarFunction();
     });
 }
 
-void PaintShop::hide(Phase phase)
+void PainterScreen::hide(Phase phase)
 {
     Screen::hide(phase);
     if (phase == Phase::Will)
         picker_.reset();
 }
 
-void PaintShop::paintCarFunction()
+void PainterScreen::paintCarFunction()
 {
     if (player().coins < kPaintPrice) {
         play(sound::kRefusal);
@@ -54,7 +54,7 @@ void PaintShop::paintCarFunction()
     changeCars([this](CarList& cars) { cars.upgradelook[cars.chosencar] = pickedLook(); });
 }
 
-CarLook PaintShop::pickedLook() const
+CarLook PainterScreen::pickedLook() const
 {
     const SharedState::PickedColor& picked = state().paint;
     return {picked.colorR, picked.colorG, picked.colorB};

@@ -8,14 +8,15 @@ namespace game {
 
 /// The paint shop. The driven car wears the picked colour while it is here, and keeps it only if it is paid
 /// for.
-class PaintShop final : public CarScreen {
+class PainterScreen final : public CarScreen {
 public:
-    explicit PaintShop(Context& context) : CarScreen(context, music::kDealer) {}
+    explicit PainterScreen(Context& context) : CarScreen(context, music::kDealer) {}
 
     void create() override;
     void hide(Phase phase) override;
 
 private:
+    void painterButtonFunction() const { clickAndGoTo(scene::kGarage); }
     void paintCarFunction();
     void tintCarFunction() { car().tint(pickedLook().tint()); }
     CarLook pickedLook() const;

@@ -23,7 +23,7 @@ InterstitialAd::InterstitialAd(engine::Engine& engine, const GeneralTexts& texts
     : ServiceOverlay(engine, "interstitial", texts.advertisement, "images/backgrounds/newbg2.jpeg")
 {
     Group& card = body().add<Group>().at(room().centre());
-    addFrame(card, kGoldFrame, Rect::around({}, kCardSize));
+    addFrame(card, kCard, Rect::around({}, kCardSize));
     popIn(scope(), card.add<Image>(promoted.icon, kIconSize).at(0, kIconY));
     card.add<Text>(promoted.title, lettering(40, kGold, kLineRoom)).at(0, kTitleY);
     card.add<Text>(promoted.tagline, lettering(20, engine::kWhite, kLineRoom)).at(0, kTaglineY);

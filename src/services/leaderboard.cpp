@@ -19,7 +19,7 @@ Leaderboard::Leaderboard(engine::Engine& engine, const GeneralTexts& texts, std:
     : ServiceOverlay(engine, "leaderboard", texts.rate, "images/backgrounds/newbg3.jpeg")
 {
     Group& card = body().add<Group>().at(room().centre());
-    addFrame(card, kGoldFrame, Rect::around({}, kCardSize));
+    addFrame(card, kCard, Rect::around({}, kCardSize));
     popIn(scope(), card.add<Image>(picture::kTrophy, kTrophySize).at(0, kTrophyY));
     card.add<Text>(texts.bestScore, lettering(24, engine::kWhite, kLineRoom)).at(0, kCaptionY);
     addFrame(card, kPanel, Rect::around({0, kScoreY}, kPlateSize));

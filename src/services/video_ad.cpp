@@ -1,7 +1,5 @@
 #include "services/video_ad.h"
 
-#include "data/cardatastable.h"
-
 #include <cmath>
 
 namespace game {
@@ -26,11 +24,10 @@ constexpr std::array<Layer, 3> kLayers{{
 
 constexpr int kRivalCar = 19;
 constexpr int kWinningCar = 12;
-constexpr float kFarLane = 378;
-constexpr float kNearLane = 476;
-constexpr Size kWheelSize{60, 60};
+// Where the bodies' bottom edges run.
+constexpr float kFarLane = 358;
+constexpr float kNearLane = 456;
 constexpr float kWheelDegrees = 7000;
-constexpr Size kShadowSize{400, 24};
 
 constexpr float kBannerHeight = 140;
 constexpr float kBannerWidth = 880;
@@ -56,7 +53,7 @@ VideoAd::VideoAd(engine::Engine& engine, const GeneralTexts& texts, const Promot
 void VideoAd::addScenery()
 {
     for (const Layer& layer : kLayers) {
-        Group& strip = body().add<Group>();
+        auto& strip = body().add<Group>();
         for (const float x : {0.0F, layer.size.width})
             strip.add<Image>(layer.picture, layer.size).anchored(engine::kLeftEdge).at(x, layer.y);
         animate([&strip, &layer, left = screen().left](float played) {
@@ -65,25 +62,14 @@ void VideoAd::addScenery()
     }
 }
 
-void VideoAd::addCar(int carId, Color paint, float roadY, float fromX, float toX)
+void VideoAd::addCar(int carId, Color paint, float laneY, float fromX, float toX)
 {
     const CarCatalogue catalogue = CarCatalogue::defaults();
-    const CarModel& model = catalogue.generalinfo[carId];
-    const WheelPositions& wheels = catalogue.upgradelook[carId];
-    const Size size{static_cast<float>(model.width), static_cast<float>(model.height)};
-    const float axleY = -kWheelSize.height / 2;
-
-    Group& car = body().add<Group>().at(fromX, roadY);
-    car.add<Image>("images/shadow_car.png", kShadowSize);
-    car.add<Image>(model.filename, size)
-        .tinted(paint)
-        .at(0, axleY - size.height - static_cast<float>(wheels.rimFyPrice));
-    for (const int offset : {wheels.rimFxPrice, wheels.rimBxPrice}) {
-        Image& wheel = car.add<Image>("images/wheels/wheel.png", kWheelSize)
-                           .at(size.width + static_cast<float>(offset), axleY);
-        animate([&wheel](float played) { wheel.setRotation(played * kWheelDegrees); });
-    }
-    scope().transition(car, {.time = kLength, .x = toX});
+    Group& lane = body().add<Group>().at(fromX, laneY);
+    CarView& car = cars_.emplace_back(lane, Vec2{}, CarView::Wheels::Plain);
+    car.show(catalogue.generalinfo[carId], catalogue.upgradelook[carId], paint);
+    animate([&car](float played) { car.turnWheels(played * kWheelDegrees); });
+    scope().transition(lane, {.time = kLength, .x = toX});
 }
 
 void VideoAd::addBanner(const PromotedGame& promoted)

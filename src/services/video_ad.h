@@ -4,6 +4,9 @@
 #include "services/promoted_games.h"
 #include "services/service_overlay.h"
 #include "texts/general_texts.h"
+#include "ui/car_view.h"
+
+#include <list>
 
 namespace game {
 
@@ -15,10 +18,12 @@ public:
 
 private:
     void addScenery();
-    void addCar(int carId, Color paint, float roadY, float fromX, float toX);
+    void addCar(int carId, Color paint, float laneY, float fromX, float toX);
     void addBanner(const PromotedGame& promoted);
     /// Calls `pose` now and in every frame, with the share of the video that has been played.
     void animate(const std::function<void(float)>& pose);
+
+    std::list<CarView> cars_;
 };
 
 } // namespace game

@@ -41,12 +41,11 @@ inline constexpr engine::SlicedPicture kPanel{"images/panel.png", {96, 96}, 16};
 inline constexpr engine::SlicedPicture kTitleBar{"images/titlebar.png", {96, 80}, 16};
 inline constexpr engine::SlicedPicture kFooterBar{"images/footerbar.png", {96, 64}, 16};
 inline constexpr engine::SlicedPicture kWhiteFrame{"images/whiteframe.png", {48, 28}, 8};
-inline constexpr engine::SlicedPicture kGoldFrame{"images/rectanglegold2.png", {144, 144}, 32};
+inline constexpr engine::SlicedPicture kCard{"images/card.png", {144, 144}, 32};
 
 namespace picture {
 
 inline constexpr std::string_view kCoin = "images/coin.png";
-inline constexpr std::string_view kMedal = "images/achievements/goldmedallion.png";
 inline constexpr std::string_view kTrophy = "images/achievements/trophy.png";
 
 } // namespace picture

@@ -1,6 +1,7 @@
 #include "config.h"
 #include "support/journey.h"
 #include "ui/sounds.h"
+#include "ui/theme.h"
 
 namespace game {
 namespace {
@@ -11,6 +12,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
+constexpr std::string_view kMusicSwitch = "images/music_on.png";
+constexpr std::string_view kSoundSwitch = "images/sounds_on.png";
+
 class Menu : public Journey {
 protected:
     Menu() { openSettled(); }
@@ -20,7 +24,7 @@ protected:
         open(scene::kMenu);
         game().step(130);
     }
-    float alphaOf(std::string_view id) { return game().find(id).value().alpha; }
+    float alphaOf(std::string_view picture) { return images(picture).at(0).alpha; }
     bool musicPaused() { return game().audio().front().paused; }
     float lastClickVolume() { return game().audio().back().volume; }
 };
@@ -38,11 +42,26 @@ TEST_F(Menu, EachForwardButtonLeadsToItsScreen)
     }
 }
 
+TEST_F(Menu, APressedLabelFlashesRedAndGreenAtHalfOpacity)
+{
+    game().tap("gotosettings");
+    for (const Color color : {engine::kRed, engine::kGreen, engine::kRed, engine::kGreen}) {
+        game().step(6);
+        const auto shown = game().objects();
+        const auto label = std::ranges::find(shown, "SETTINGS", &engine::ShownObject::text);
+        ASSERT_NE(label, shown.end());
+        EXPECT_EQ(label->fill, color);
+        EXPECT_EQ(label->alpha, 0.5F);
+    }
+}
+
 TEST_F(Menu, AForwardButtonLocksEveryControl)
 {
     game().tap("gotosettings");
-    for (const char* id : {"gotolevels", "achievements", "rate", "languages", "music", "sounds", "feedback"})
+    for (const char* id : {"gotolevels", "achievements", "rate", "languages", "feedback"})
         game().tap(id);
+    tapPicture(kMusicSwitch);
+    tapPicture(kSoundSwitch);
 
     EXPECT_THAT(sounds(), ElementsAre(music::kMenu, sound::kNavigation));
     EXPECT_THAT(game().opened(), IsEmpty());
@@ -75,31 +94,31 @@ TEST_F(Menu, WithoutAGameServiceItsButtonsOnlyClick)
 
 TEST_F(Menu, TheSwitchesActApartAndLastThroughARestart)
 {
-    press("music");
+    tapPicture(kMusicSwitch);
     EXPECT_TRUE(musicPaused());
     EXPECT_EQ(lastClickVolume(), 1);
-    EXPECT_EQ(alphaOf("sounds"), 1);
-    press("sounds");
+    EXPECT_EQ(alphaOf(kSoundSwitch), 1);
+    tapPicture(kSoundSwitch);
     EXPECT_EQ(lastClickVolume(), 0);
 
     restart();
     openSettled();
     EXPECT_TRUE(musicPaused());
-    EXPECT_EQ(alphaOf("music"), 0.5F);
-    EXPECT_EQ(alphaOf("sounds"), 0.5F);
+    EXPECT_EQ(alphaOf(kMusicSwitch), 0.5F);
+    EXPECT_EQ(alphaOf(kSoundSwitch), 0.5F);
 
-    press("music");
+    tapPicture(kMusicSwitch);
     EXPECT_FALSE(musicPaused());
     EXPECT_EQ(lastClickVolume(), 0);
-    EXPECT_EQ(alphaOf("music"), 1);
-    press("sounds");
+    EXPECT_EQ(alphaOf(kMusicSwitch), 1);
+    tapPicture(kSoundSwitch);
     EXPECT_EQ(lastClickVolume(), 1);
 }
 
 TEST_F(Menu, ASwitchKeepsWhatWasRestoredWhileItWasShowing)
 {
     change<PlayerRecord>([](PlayerRecord& player) { player.reputationrace = 70; });
-    press("music");
+    tapPicture(kMusicSwitch);
     EXPECT_EQ(stored<PlayerRecord>().musiconoff, Switch::Off);
     EXPECT_EQ(stored<PlayerRecord>().reputationrace, 70);
 }

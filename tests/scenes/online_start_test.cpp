@@ -120,7 +120,8 @@ TEST_F(Online, TheMenusSwitchesDoNotUndoARestore)
     openMenu();
     logIn();
     deliver(R"({"jreputationrace":50})");
-    press("music");
+    game().step(130); // until the switches have slid in
+    tapPicture("images/music_on.png");
     EXPECT_EQ(stored<PlayerRecord>().musiconoff, Switch::Off);
     EXPECT_EQ(stored<PlayerRecord>().reputationrace, 50);
 }

@@ -28,9 +28,7 @@ protected:
     template <class Record, class Change>
     void change(Change change)
     {
-        auto record = stored<Record>();
-        change(record);
-        game_->saves().saveRecord(record);
+        game_->saves().changeRecord<Record>(change);
     }
 
     /// Skips the way to a screen: shows it at once, in English unless a language is stored.
@@ -41,6 +39,8 @@ protected:
     void waitFor(std::string_view scene);
     /// Waits until the control with this id is showing and stands still, then taps it.
     void press(std::string_view id);
+    /// Taps a control that has no id, by its picture.
+    void tapPicture(std::string_view path) { game_->tap(images(path).at(0).centre); }
     /// `press`, then `waitFor`.
     void follow(std::string_view id, std::string_view scene);
 

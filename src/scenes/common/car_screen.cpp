@@ -82,11 +82,6 @@ Button& CarScreen::addSideButton(std::string_view id, std::string_view label, Ve
     return button;
 }
 
-void CarScreen::onPress(Button& button, std::function<void(Button&)> handler) const
-{
-    button.onRelease(unlessLocked([&button, handler = std::move(handler)] { handler(button); }));
-}
-
 void CarScreen::pay(Coins price)
 {
     changePlayer([price](PlayerRecord& player) { player.coins -= price; });

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/cardata.h"
-#include "scenes/common/car_view.h"
 #include "scenes/common/coin_readout.h"
 #include "scenes/common/screen.h"
+#include "ui/car_view.h"
 
 namespace game {
 
@@ -46,9 +46,6 @@ protected:
     /// A labelled button that slides in from the left.
     Button& addSideButton(std::string_view id, std::string_view label, Vec2 centre,
                           engine::Milliseconds time);
-
-    /// Hands the button's presses to `handler`, unless the press lock is set.
-    void onPress(Button& button, std::function<void(Button&)> handler) const;
 
     /// Takes the price off the coins, saves them and shows what is left.
     void pay(Coins price);

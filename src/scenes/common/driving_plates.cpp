@@ -96,11 +96,16 @@ void DrivingPlates::addPlate(const Choice<Value>& choice, Value& option, Rect pl
     style.wrapWidth = style.fit.width;
     button.labelled(choice.label, style).onRelease([this, &option, value = choice.value] {
         option = value;
-        showChoices();
-        onChoice_(options_);
+        raceOptionFunction();
     });
     plates_.push_back(
         {&button, &light, restingAlpha, [&option, value = choice.value] { return option == value; }});
+}
+
+void DrivingPlates::raceOptionFunction()
+{
+    showChoices();
+    onChoice_(options_);
 }
 
 void DrivingPlates::showChoices()

@@ -41,6 +41,7 @@ private:
     /// A plate that stores its choice in `option`, a member of `options_`.
     template <class Value>
     void addPlate(const Choice<Value>& choice, Value& option, Rect place, float textSize, float restingAlpha);
+    void raceOptionFunction();
     void showChoices();
 
     DrivingOptions options_;

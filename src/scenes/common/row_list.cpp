@@ -8,7 +8,6 @@ constexpr float kRim = 8;
 constexpr float kGap = 10;
 constexpr float kNoteIndent = 14;
 constexpr float kHandOver = 10;
-constexpr float kClosedAlpha = 0.5F;
 
 /// From the top of the list to the end of the gap below row `number`.
 float lengthThrough(int number, const RowList::Style& style)
@@ -42,7 +41,7 @@ Button& RowList::addRow(int number, const Row& row, std::function<void(Button&)>
     if (row.open)
         button.onRelease([&button, onPress = std::move(onPress)] { onPress(button); });
     else
-        button.setAlpha(kClosedAlpha);
+        button.setAlpha(kDimmed);
     scope_.transition(button, {.time = 500ms, .x = place.centre().x});
 
     const float noteLeft = place.right + kNoteIndent;

@@ -15,7 +15,7 @@ Image& addRandomBackground(Group& group, engine::Random& random)
     return addBackground(group, "images/backgrounds/newbg" + std::to_string(number) + ".jpeg");
 }
 
-Image& addSpeaker(Group& group, Scope& scope, std::string_view portrait, Size size, Vec2 foot)
+Image& addGrowingPortrait(Group& group, Scope& scope, std::string_view portrait, Size size, Vec2 foot)
 {
     Image& speaker = group.add<Image>(portrait, size).anchored(engine::kBottomEdge).at(foot);
     speaker.setScale(0.5F);

@@ -6,6 +6,7 @@ namespace {
 constexpr auto kFade = 100ms;
 constexpr auto kFlashTime = 500ms;
 constexpr int kFlashSteps = 10;
+constexpr float kFlashAlpha = 0.5F;
 constexpr Size kBackArrowSize{100, 60};
 
 } // namespace
@@ -33,9 +34,7 @@ void Screen::hide(Phase phase)
 
 void Screen::changePlayer(const std::function<void(PlayerRecord&)>& change)
 {
-    player_ = saves().loadRecord<PlayerRecord>();
-    change(player_);
-    saves().saveRecord(player_);
+    player_ = saves().changeRecord<PlayerRecord>(change);
 }
 
 void Screen::applySwitches() const
@@ -52,13 +51,22 @@ void Screen::goTo(std::string_view scene) const
     context_.engine.scenes().goTo(scene, kFade);
 }
 
+void Screen::clickAndGoTo(std::string_view scene) const
+{
+    play(sound::kClick);
+    goTo(scene);
+}
+
 void Screen::flashAndGoTo(Button& button, std::string_view scene)
 {
     play(sound::kNavigation);
     locked_ = true;
-    Text& label = button.label();
-    scope().repeat(kFlashSteps, 100ms, [&label] { label.setColor(engine::kRed.withAlpha(0.5F)); });
-    scope().repeat(kFlashSteps, 200ms, [&label] { label.setColor(engine::kGreen.withAlpha(0.5F)); });
+    const auto flash = [this, &label = button.label()](Color color, engine::Milliseconds period) {
+        scope().repeat(kFlashSteps, period,
+                       [&label, color] { label.withAlpha(kFlashAlpha).setColor(color); });
+    };
+    flash(engine::kRed, 100ms);
+    flash(engine::kGreen, 200ms);
     scope().after(kFlashTime, [this, scene] { goTo(scene); });
 }
 
@@ -70,6 +78,11 @@ Action Screen::unlessLocked(Action action) const
     };
 }
 
+void Screen::onPress(Button& button, std::function<void(Button&)> handler) const
+{
+    button.onRelease(unlessLocked([&button, handler = std::move(handler)] { handler(button); }));
+}
+
 Button& Screen::addBackArrow(std::string_view id, Action action)
 {
     return view()
@@ -77,14 +90,6 @@ Button& Screen::addBackArrow(std::string_view id, Action action)
         .at(screen().left + 60, screen().top + 40)
         .withId(id)
         .onRelease(std::move(action));
-}
-
-Action Screen::clickAndGoTo(std::string_view scene) const
-{
-    return [this, scene] {
-        play(sound::kClick);
-        goTo(scene);
-    };
 }
 
 void Screen::slideIn(engine::Node& node, Edge edge, engine::Milliseconds time)

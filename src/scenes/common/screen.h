@@ -40,6 +40,8 @@ protected:
 
     /// Goes at once, with the short fade.
     void goTo(std::string_view scene) const;
+    /// Clicks, then goes as `goTo` does.
+    void clickAndGoTo(std::string_view scene) const;
     /// Goes at once, with no fade.
     void cutTo(std::string_view scene) const { context_.engine.scenes().goTo(scene); }
     /// The navigation flash: clicks, sets the press lock, flashes the button's label and goes half a second
@@ -48,11 +50,11 @@ protected:
 
     /// Makes an action one that the press lock covers. Only leaving the screen clears the lock.
     Action unlessLocked(Action action) const;
+    /// Hands the button's presses to `handler`, unless the press lock is set.
+    void onPress(Button& button, std::function<void(Button&)> handler) const;
     bool locked() const { return locked_; }
 
-    Button& addBackArrow(std::string_view id, Action action);
-    /// The usual back arrow's action: clicks and goes to `scene`.
-    Action clickAndGoTo(std::string_view scene) const;
+    Button& addBackArrow(std::string_view id, Action action = {});
 
     enum class Edge { Left, Right, Bottom };
     /// Brings an object to the place where it stands, from just beyond an edge of the screen.

@@ -23,9 +23,7 @@ void Speaker::showPortrait(std::string_view portrait)
     if (portrait == shown_)
         return;
     shown_ = portrait;
-    if (portrait_)
-        portrait_->remove();
-    portrait_ = &add<Image>(portrait, kPortraitSize).at(Rect::from({}, kFrameSize).centre());
+    portrait_.reset(add<Image>(portrait, kPortraitSize).at(Rect::from({}, kFrameSize).centre()));
 }
 
 } // namespace game

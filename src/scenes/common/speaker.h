@@ -26,7 +26,7 @@ public:
 
 private:
     std::string_view shown_;
-    Image* portrait_ = nullptr;
+    Owned<Image> portrait_;
     SpeechBubble* bubble_;
 };
 

@@ -1,4 +1,4 @@
-#include "scenes/common/car_view.h"
+#include "ui/car_view.h"
 
 #include <array>
 
@@ -34,6 +34,12 @@ void CarView::show(const CarModel& model, const WheelPositions& offsets, Color t
         shadow_.reset(group_.add<Image>("images/shadow_car.png", Size{size.width, kShadowHeight}));
     shadow_->anchored(engine::kBottomEdge).at(centre.x, front.y + kWheelDiameter / 2);
     addWheels(wheelAt(offsets.rimBxPrice, offsets.rimByPrice), front);
+}
+
+void CarView::turnWheels(float degrees)
+{
+    for (const auto& wheel : wheels_->children())
+        wheel->setRotation(degrees);
 }
 
 void CarView::addWheels(Vec2 rear, Vec2 front)

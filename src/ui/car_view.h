@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// A car standing still at full size, facing right: its tinted body, its shadow and its wheels.
+/// A car at full size, facing right: its tinted body, its shadow and its wheels.
 class CarView {
 public:
     /// Of every body.
@@ -20,6 +20,7 @@ public:
     /// Builds a car in place of the last one, in front of the group's other objects.
     void show(const CarModel& model, const WheelPositions& offsets, Color tint);
     void tint(Color tint) { body_->tinted(tint); }
+    void turnWheels(float degrees);
 
 private:
     void addWheels(Vec2 rear, Vec2 front);
