@@ -33,6 +33,14 @@ void mapOutcomes(const RecordFields& file, OutcomeCounters& outcomes)
     }
 }
 
+/// Any number but 0 is off.
+void mapSwitch(const RecordFields& field, Switch& position)
+{
+    bool off = position == Switch::Off;
+    field.map(off);
+    position = off ? Switch::Off : Switch::On;
+}
+
 void reserveNumbered(const RecordFields& file, const std::string& stem, int count)
 {
     for (int number = 1; number <= count; ++number)
@@ -47,8 +55,8 @@ void PlayerRecord::mapFields(const RecordFields& file)
     file["reputationrace"].map(reputationrace);
     file["reputationchamp"].map(reputationchamp);
     file["reputationstory"].map(reputationstory);
-    file["musiconoff"].map(musiconoff, Switch::On, Switch::Off);
-    file["soundsonoff"].map(soundsonoff, Switch::On, Switch::Off);
+    mapSwitch(file["musiconoff"], musiconoff);
+    mapSwitch(file["soundsonoff"], soundsonoff);
     file["languagechosen"].map(languagechosen, Language::NotChosen, Language::English);
     file["gdprchecks"].map(gdprchecks, Consent::NoAnswer, Consent::Declined);
     file["carcontrolmethod"].map(driving.carcontrolmethod, ControlMethod::GearsOnly,

@@ -194,6 +194,16 @@ TEST_F(SaveStoreTest, AFileWithAnUnusableFieldGivesWayToItsSpare)
     }
 }
 
+TEST_F(SaveStoreTest, ASwitchOfAnyOtherNumberIsOffAndNoDamage)
+{
+    json document = stored(kPlayer);
+    document["soundsonoff"] = 2;
+    storage.files[kPlayer] = codec.encode(document.dump());
+    restart();
+    EXPECT_EQ(saves->loadRecord<PlayerRecord>().soundsonoff, Switch::Off);
+    EXPECT_EQ(errorLines(), 0);
+}
+
 TEST_F(SaveStoreTest, WithNoUsableSpareTheDefaultsServeAndEarlierDamageIsKept)
 {
     saveCoins(777);
