@@ -135,10 +135,23 @@ TEST_F(Race, TheBackArrowEndsTheSeriesUnpaid)
     game().step(3 * kSecond);
     game().tap("backBtnRaceScreen");
     EXPECT_THAT(sounds(), ElementsAre("audio/touch1.mp3"));
+    EXPECT_TRUE(showing("images/textBubble1.png")) << "the tutorial fades out with the screen";
     waitFor(scene::kRaceKinds);
     EXPECT_EQ(state().series.racebasebet, kRestingPot);
     EXPECT_EQ(state().series.enemystronger, 0);
     EXPECT_EQ(stored<PlayerRecord>().coins, 100);
+}
+
+TEST_F(Race, AFingerHeldOnTheBackArrowIsNoWayOutOfAFalseStart)
+{
+    lineUp(GasOnly);
+    const engine::Vec2 arrow = game().find("backBtnRaceScreen").value().centre;
+    game().down(1, arrow);
+    game().key("Space", true);
+    game().step(2);
+    game().up(1, arrow);
+    game().step(kSecond);
+    EXPECT_TRUE(state().outcome.falsestart && state().race.gameActive);
 }
 
 TEST_F(Race, TheNitroFiresOnceAfterGreenAndThrowsTheOpponentBack)

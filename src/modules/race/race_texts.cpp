@@ -2,6 +2,8 @@
 
 #include "modules/race/verdict.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -40,9 +42,8 @@ RaceTexts::RaceTexts(Context& context, const RaceSetup& setup)
 
 void RaceTexts::showthemTutorial1(Group& group, Vec2 place)
 {
-    tutorial_.reset(
-        group.add<SpeechBubble>(kTutorialSize, kHeroTextSize, tutorialFor(setup_.method(), texts_))
-            .at(place));
+    const std::string_view tutorial = tutorialFor(setup_.method(), texts_);
+    briefing_.push_back(&group.add<SpeechBubble>(kTutorialSize, kHeroTextSize, tutorial).at(place));
 }
 
 void RaceTexts::showracenumber(Group& group, Vec2 place)
@@ -52,16 +53,16 @@ void RaceTexts::showracenumber(Group& group, Vec2 place)
     const std::string text = std::string(texts_.championsbtexttable[setup_.progress.champnumber]) +
                              texts_.champracenumber.str() + std::to_string(setup_.raceNumber) + " / " +
                              std::to_string(setup_.progress.current().maxraces);
-    raceNumber_.reset(group.add<Group>().at(place));
-    raceNumber_->add<Shape>(kRaceNumberSize, engine::kWhite.withAlpha(0.5F)).rounded(5);
-    raceNumber_->add<Text>(
-        text, TextStyle{.size = kLargeTextSize, .color = engine::kBlack, .fit = kRaceNumberSize});
+    Group& box = group.add<Group>().at(place);
+    box.add<Shape>(kRaceNumberSize, engine::kWhite.withAlpha(0.5F)).rounded(5);
+    box.add<Text>(text, TextStyle{.size = kLargeTextSize, .color = engine::kBlack, .fit = kRaceNumberSize});
+    briefing_.push_back(&box);
 }
 
 void RaceTexts::removeBriefing()
 {
-    tutorial_.reset();
-    raceNumber_.reset();
+    for (engine::Node* notice : std::exchange(briefing_, {}))
+        notice->remove();
 }
 
 SpeechBubble& RaceTexts::addHeroBubble(Group& group, Vec2 place, GeneralTexts::ChatLines lines)

@@ -4,6 +4,8 @@
 #include "texts/general_texts.h"
 #include "ui/speech_bubble.h"
 
+#include <vector>
+
 namespace game {
 
 /// Every text that a race shows over the road: the tutorial, the race number, the drivers' chat and the
@@ -42,8 +44,8 @@ private:
     engine::Random& random_;
     const RaceSetup& setup_;
     const GeneralTexts& texts_;
-    Owned<SpeechBubble> tutorial_;
-    Owned<Group> raceNumber_;
+    /// Left to their group, so that they fade out with the screen when the player backs out.
+    std::vector<engine::Node*> briefing_;
     Owned<SpeechBubble> racebubbleGRC_;
     Owned<SpeechBubble> racebubbleEnemyGRC_;
     Owned<SpeechBubble> racebubbleFRC_;
