@@ -6,7 +6,7 @@ namespace {
 constexpr engine::SlicedPicture kBubble{"images/textBubble1.png", {120, 100}, 44};
 /// The tail hangs this far below the bubble's body.
 constexpr float kTailHeight = 20;
-constexpr float kPadding = 12;
+constexpr float kPadding = 10;
 
 } // namespace
 
