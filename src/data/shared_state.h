@@ -86,7 +86,7 @@ struct SharedState {
         bool firstaccel = true;         ///< It has yet to change gear.
 
         static constexpr double controlEnemyMoving = 10; ///< The weight of `enemypower` in its step.
-        static constexpr double enemylighter = 0;        ///< Kilograms taken off a street opponent.
+        static constexpr int enemylighter = 0;           ///< Kilograms taken off a street opponent.
     } enemy;
 
     struct Nitro {

@@ -64,11 +64,11 @@ Controls::Controls(Group& group, Handlers handlers)
     addNitro(group, {screen.left - 10, paddle.bounds().top - 110}, std::move(handlers.nitroPressed));
 }
 
-void Controls::addNitro(Group& group, Vec2 basePlace, Action pressed)
+void Controls::addNitro(Group& group, Vec2 nitrobase, Action pressed)
 {
-    const Vec2 place = basePlace + Vec2{90, 0};
+    const Vec2 place = nitrobase + Vec2{90, 0};
     nitroButton_ = &group.add<Group>();
-    nitroButton_->add<Shape>(Size{300, 120}, engine::kBlack).rounded(60).at(basePlace);
+    nitroButton_->add<Shape>(Size{300, 120}, engine::kBlack).rounded(60).at(nitrobase);
     Image& button =
         nitroButton_->add<Image>("images/nosbutton.png", Size{100, 100}).at(place).withId("nitrobutton");
     nitroButton_->add<Text>("NOS", lettering(18)).at(place);

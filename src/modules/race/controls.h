@@ -23,7 +23,7 @@ public:
     void show(const NitroBottle& nitro);
 
 private:
-    void addNitro(Group& group, Vec2 basePlace, Action pressed);
+    void addNitro(Group& group, Vec2 nitrobase, Action pressed);
 
     Group* nitroButton_ = nullptr;
     Shape* testnitrobar_ = nullptr;

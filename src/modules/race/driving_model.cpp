@@ -18,12 +18,11 @@ constexpr double kTopGearClimb = 0.05;
 constexpr double kHighGearClimb = 2;
 constexpr int kFirstHighGear = 5;
 
-constexpr double kLimiterBounce = 20;
 constexpr long kDownshiftFrom = 700;
 constexpr long kDownshiftTo = 710;
-constexpr double kWheelSpinStep = 25;
 
 constexpr ByGear<double> kBoostgearsteps{{0.7, 0.6, 0.5, 0.4, 0.3, 0.3, 0.3}};
+constexpr double kBoostNeedleGain = 10;
 constexpr double kFullBoost = 330;
 
 /// The speed grows by the power ratio over these, or not at all where they are 0.
@@ -190,7 +189,7 @@ void DrivingModel::moveNiddleBoost()
     if (!launched() || boostvalue_ <= kFullBoost)
         return;
     if (pulling())
-        boostvalue_ -= 10 * boostStep_;
+        boostvalue_ -= kBoostNeedleGain * boostStep_;
     readings_.boost = boostvalue_;
 }
 

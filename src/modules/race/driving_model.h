@@ -5,6 +5,11 @@
 
 namespace game {
 
+/// How far from the redline the limiter throws either car's rev value.
+inline constexpr double kLimiterBounce = 20;
+/// Degrees of extra turn that either car's wheels gain in a tick under power.
+inline constexpr double kWheelSpinStep = 25;
+
 /// The player's engine and gearbox: turns gear and throttle into revs, speed and distance, a tick at a time.
 ///
 /// Revs are counted backwards: 870 is rest, and the value falls as the engine speeds up, through the shift

@@ -5,7 +5,9 @@ namespace {
 
 constexpr auto kRockPeriod = 800ms;
 constexpr int kPushTicks = 50;
+/// Frames after an upshift. The grip can go only while its push lasts.
 constexpr int kEarliestLoss = 10;
+constexpr int kLatestLoss = kPushTicks;
 /// Degrees of wheel for each unit of road speed.
 constexpr double kWheelTurn = 50;
 
@@ -16,7 +18,7 @@ HeroCar::HeroCar(Context& context, const RaceSetup& setup, Group& group, float l
       car_(group, setup.catalogue,
            {setup.cars.chosencar, setup.cars.upgradelook[setup.cars.chosencar].tint(), kRockPeriod}, lane),
       grip_(state_, setup.player.driving.tcsonoff,
-            context.engine.random().between(kEarliestLoss, kPushTicks)),
+            context.engine.random().between(kEarliestLoss, kLatestLoss)),
       hint_(context.engine),
       scope_(context.engine.scheduler())
 {

@@ -56,17 +56,20 @@ Instruments::Instruments(Group& group, int gears)
     group.add<Shape>(Size{screen.acw, screen.ach / 5}, engine::kBlack).at(screen.cx, y);
 
     // The gauges stand a little right of the centre, and the other frames line up beside them.
-    const Rect gauges = Rect::around({screen.cx + screen.acw / 12, y}, {kGaugeFrameWidth, kFrameHeight});
+    const Rect dashboardgaugerect =
+        Rect::around({screen.cx + screen.acw / 12, y}, {kGaugeFrameWidth, kFrameHeight});
     const auto leftOf = [](Rect other, float width) {
         return Rect{other.left - kFrameGap - width, other.top, other.left - kFrameGap, other.bottom};
     };
-    const Rect gear = leftOf(gauges, screen.acw / 8 - 10);
+    const Rect dashboardgearrect = leftOf(dashboardgaugerect, screen.acw / 8 - 10);
+    const Rect dashboardleftrect = leftOf(dashboardgearrect, screen.acw / 3);
+    const Rect dashboardrightrect = Rect::from({dashboardgaugerect.right + kFrameGap, dashboardgaugerect.top},
+                                               {screen.acw / 4, kFrameHeight});
 
-    addFrame(group, frame("images/grey_frame.png"), leftOf(gear, screen.acw / 3));
-    addFrame(group, frame("images/grey_frame.png"),
-             Rect::from({gauges.right + kFrameGap, gauges.top}, {screen.acw / 4, kFrameHeight}));
-    addGearIndicator(group, gear, gears);
-    addGauges(group, gauges, screen.bottom + kOverhang);
+    addFrame(group, frame("images/grey_frame.png"), dashboardleftrect);
+    addFrame(group, frame("images/grey_frame.png"), dashboardrightrect);
+    addGearIndicator(group, dashboardgearrect, gears);
+    addGauges(group, dashboardgaugerect, screen.bottom + kOverhang);
 }
 
 void Instruments::addGearIndicator(Group& group, Rect area, int gears)
@@ -85,10 +88,10 @@ void Instruments::addGearIndicator(Group& group, Rect area, int gears)
 
     // On the squarest screens the word has to shrink to stay inside its frame.
     const float left = barX + barSize.width / 2 + 10;
-    Text& word = group.add<Text>("GEAR", TextStyle{.size = 12, .fit = {area.right - 6 - left, 0}});
-    word.at(left + word.size().width / 2, area.centre().y - word.size().height / 2);
+    Text& geartext = group.add<Text>("GEAR", TextStyle{.size = 12, .fit = {area.right - 6 - left, 0}});
+    geartext.at(left + geartext.size().width / 2, area.centre().y - geartext.size().height / 2);
     gearnumbertxt_ = &group.add<Text>("", TextStyle{.size = 20}).anchored(engine::kTopEdge);
-    gearnumbertxt_->at(word.x(), word.bounds().bottom + 5);
+    gearnumbertxt_->at(geartext.x(), geartext.bounds().bottom + 5);
 }
 
 void Instruments::addGauges(Group& group, Rect area, float bottom)

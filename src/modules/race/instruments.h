@@ -17,8 +17,8 @@ public:
     void show(const DrivingModel& model);
 
 private:
-    void addGearIndicator(Group& group, Rect frame, int gears);
-    void addGauges(Group& group, Rect frame, float bottom);
+    void addGearIndicator(Group& group, Rect area, int gears);
+    void addGauges(Group& group, Rect area, float bottom);
 
     Image* gearMarker_ = nullptr;
     Text* gearnumbertxt_ = nullptr;

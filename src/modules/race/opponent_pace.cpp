@@ -7,11 +7,9 @@ namespace {
 
 /// The opponent's rev value is brought below this before it climbs, whatever a gear change made of it.
 constexpr double kLowestRevs = 280;
-constexpr double kLimiterBounce = 20;
 constexpr double kFirstGearClimb = 5.8;
 constexpr double kLaterClimb = 2;
 
-constexpr double kWheelSpinStep = 25;
 /// `fastslowEnemy` is the opponent's wheel spin over this.
 constexpr double kSpinPerStep = 2000;
 constexpr double kDawdlingPenalty = 2;

@@ -50,7 +50,7 @@ void RaceDriver::fireup()
     // With a paddle, the first gear arms the countdown. Started before the lights, this timer also fires
     // first.
     if (setup_.method() == ControlMethod::GasOnly)
-        scope_.after(kAutomaticArming, [this] { state_.race.starttherace = true; });
+        scope_.after(kAutomaticArming, [this] { letracestartFunction(); });
     falseStartWatch_ = scope_.eachFrame([this] { wrongStartEnable(); });
     scope_.every(kLightStep, [this] { stepStartLights(); });
     scope_.every(kTick, [this] {
@@ -96,12 +96,15 @@ void RaceDriver::wrongStartEnable()
 {
     if (!state_.outcome.falsestart)
         return;
-    scope_.after(kFalseStartRun, [this] {
-        endRace(false);
-        showResult();
-    });
+    scope_.after(kFalseStartRun, [this] { wrongStartLose(); });
     start();
     launchHero();
+}
+
+void RaceDriver::wrongStartLose()
+{
+    endRace(false);
+    showResult();
 }
 
 void RaceDriver::launchHeroWhenAllowed()
@@ -133,6 +136,7 @@ void RaceDriver::moveBg()
     followNitro();
     if (state_.race.countdistance >= kDistance)
         scenery_.moveFinishLine(state_.race.scrollingSpeed);
+    // A false start is lost on its timer, however far the car gets.
     if (hero_.heroPositionX() >= scenery_.finishLineX() && !state_.outcome.falsestart)
         finish();
 }
@@ -170,13 +174,11 @@ void RaceDriver::endRace(bool won)
     if (won) {
         state_.reactions.wrongshifts = 0;
         state_.reactions.reactioncounter = 0;
-    }
-
-    if (!won)
+        if (!setup_.championship)
+            state_.series.enemystronger += context_.engine.random().between(1, 4);
+    } else {
         state_.series.enemystronger = 0;
-    else if (!setup_.championship)
-        state_.series.enemystronger += context_.engine.random().between(1, 4);
-
+    }
     if (setup_.championship)
         bookChampionshipRace(won);
 }

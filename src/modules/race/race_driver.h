@@ -23,8 +23,11 @@ public:
     bool lastOfChampionship() const { return setup_.progress.current().isLastRace(); }
 
 private:
+    void letracestartFunction() { state_.race.starttherace = true; }
     void stepStartLights();
+    /// Watches for a false start, which `wrongStartLose` books after a short run.
     void wrongStartEnable();
+    void wrongStartLose();
     void start();
     void greenLight();
     void launchHeroWhenAllowed();
@@ -46,7 +49,7 @@ private:
     Action onStart_;
     const RaceSetup setup_;
 
-    // In the order of drawing.
+    // Built in the order of drawing. `pace_` reads the last opponent's power before `enemy_` replaces it.
     Owned<Group> dashboardGroup_;
     RaceSounds sounds_;
     RaceTexts texts_;

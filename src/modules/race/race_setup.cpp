@@ -12,7 +12,7 @@ Opponent streetOpponent(const SharedState& state, const CarCatalogue& catalogue)
     const int id = state.setup.testcarid;
     const CarModel& stock = catalogue.generalinfo[id];
     return {id, stock.originalhpower + state.series.enemystronger,
-            stock.originalweight - static_cast<int>(SharedState::Enemy::enemylighter)};
+            stock.originalweight - SharedState::Enemy::enemylighter};
 }
 
 } // namespace
