@@ -19,6 +19,11 @@ using testing::Not;
 constexpr int kPastTheFlash = 60;
 constexpr int kNotesShown = 160;
 
+Coins feeOf(int championship)
+{
+    return career()[championship].prize;
+}
+
 class RaceModes : public Journey {
 protected:
     float alphaOf(std::string_view id) { return game().find(id).value().alpha; }
@@ -202,7 +207,7 @@ TEST_F(RaceModes, TheEntryFeeIsPaidOnce)
     follow("gotoMenu", scene::kChampionships);
     game().step(kNotesShown);
     EXPECT_EQ(label("50qvo").fill, engine::kGreen);
-    EXPECT_EQ(label("150qvo").fill, engine::kRed);
+    EXPECT_EQ(label(feeOf(2).withUnit()).fill, engine::kRed);
     follow("1", scene::kLadder);
     EXPECT_EQ(stored<PlayerRecord>().coins, 70);
 }
@@ -210,29 +215,29 @@ TEST_F(RaceModes, TheEntryFeeIsPaidOnce)
 TEST_F(RaceModes, LockedAndUnaffordableRowsDoNothing)
 {
     change<ChampionshipProgress>([](ChampionshipProgress& progress) { progress.champinfo[3].onewin = true; });
-    giveCoins(299);
+    giveCoins(feeOf(3) - 1);
     open(scene::kChampionships);
     game().step(kNotesShown);
     EXPECT_EQ(alphaOf("2"), 0.5F);
-    EXPECT_FLOAT_EQ(label("150qvo").alpha, 0.3F);
+    EXPECT_FLOAT_EQ(label(feeOf(2).withUnit()).alpha, 0.3F);
     press("2");
     press("3");
     EXPECT_THAT(effects(), IsEmpty());
-    EXPECT_EQ(stored<PlayerRecord>().coins, 299);
+    EXPECT_EQ(stored<PlayerRecord>().coins, feeOf(3) - 1);
     follow("1", scene::kLadder);
 }
 
 TEST_F(RaceModes, TheListsFlashLocksTheRowsButNotTheBackArrow)
 {
     change<ChampionshipProgress>([](ChampionshipProgress& progress) { progress.champinfo[2].onewin = true; });
-    giveCoins(1000);
+    giveCoins(feeOf(1) + feeOf(2));
     open(scene::kChampionships);
     press("2");
     press("1");
     press("gotoMenu");
     game().step(kPastTheFlash);
     EXPECT_EQ(game().scene(), scene::kRaceKinds);
-    EXPECT_EQ(stored<PlayerRecord>().coins, 850);
+    EXPECT_EQ(stored<PlayerRecord>().coins, feeOf(1));
     EXPECT_EQ(stored<ChampionshipProgress>().champnumber, 2);
 }
 
