@@ -25,7 +25,8 @@ Racer::Racer(Playtest& game, Style style)
       state_(game.state()),
       style_(std::move(style)),
       method_(game.saves().loadRecord<PlayerRecord>().driving.carcontrolmethod),
-      startIn_(style_.startDelay())
+      startIn_(style_.startDelay()),
+      nitroIn_(style_.nitroDelay())
 {}
 
 bool Racer::shiftLightOn()
@@ -64,8 +65,7 @@ void Racer::step()
         workPaddle();
     if (method_ != ControlMethod::GearsOnly && state_.race.racestarted && startIn_-- == 0)
         press(kRightThumb, "gaspedalarea");
-    if (state_.race.racestarted && state_.hero.gearboxspeed == style_.nitroGear &&
-        !std::exchange(nitroTried_, true))
+    if (state_.race.racestarted && state_.hero.gearboxspeed == style_.nitroGear && nitroIn_-- == 0)
         press(kLeftThumb, "nitrobutton");
     if (style_.catchesSlides && state_.traction.tcslosecontrol)
         game_.turn(kTurn);

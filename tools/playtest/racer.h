@@ -16,6 +16,8 @@ public:
         std::function<int()> shiftDelay = [] { return 1; };
         /// Fires the nitro, if there is one, on reaching this gear.
         int nitroGear = 3;
+        /// Frames from that gear to the nitro button, asked once.
+        std::function<int()> nitroDelay = [] { return 0; };
         /// Turns the phone when the grip goes.
         bool catchesSlides = true;
     };
@@ -45,8 +47,8 @@ private:
     Style style_;
     ControlMethod method_;
     int startIn_;
+    int nitroIn_;
     std::optional<int> shiftIn_;
-    bool nitroTried_ = false;
 };
 
 } // namespace game
