@@ -13,6 +13,7 @@ namespace engine {
 /// Why a sound is no longer playing.
 enum class SoundEnd { Completed, Stopped };
 
+/// Where and how a sound is to be played.
 struct Playback {
     int channel = 0; ///< 0 takes the lowest free channel that is not reserved.
     bool loops = false;

@@ -20,6 +20,7 @@ struct KeyEvent {
 /// How the system's own bars give way to the game.
 enum class SystemUi { LowProfile, ImmersiveSticky };
 
+/// A question in the system's own box.
 struct Alert {
     std::string title;
     std::string message;
@@ -28,6 +29,7 @@ struct Alert {
     std::function<void(std::optional<int>)> onAnswer;
 };
 
+/// What the mail form opens with.
 struct Mail {
     std::string to;
     std::string subject;

@@ -7,14 +7,26 @@ namespace engine {
 Engine::Engine(const Host& host)
     : device_(host.device),
       stage_(host.graphics, host.screen),
-      planes_{&stage_.root().add<Group>()},
+      scenePlane_(stage_.root().add<Group>()),
+      curtain_(stage_.root().add<Shape>(host.screen.bounds(), kBlack).hidden()),
+      frontPlane_(stage_.root().add<Group>()),
+      noticePlane_(stage_.root().add<Group>()),
       audio_(host.sound),
       random_(host.seed),
-      scenes_(stage_.root().add<Shape>(host.screen.bounds(), kBlack).hidden())
+      scenes_(curtain_)
+{}
+
+Group& Engine::plane(Plane plane) const
 {
-    // Added last, so that they lie in front of the curtain.
-    for (Group*& plane : std::span(planes_).subspan(1))
-        plane = &stage_.root().add<Group>();
+    switch (plane) {
+    case Plane::Scene:
+        return scenePlane_;
+    case Plane::Front:
+        return frontPlane_;
+    case Plane::Notice:
+        break;
+    }
+    return noticePlane_;
 }
 
 void Engine::shutDown()

@@ -37,7 +37,7 @@ public:
     Graphics& graphics() const { return stage_.graphics(); }
     Device& device() const { return device_; }
     Scheduler& scheduler() { return stage_.scheduler(); }
-    Group& plane(Plane plane) const { return *planes_.at(static_cast<std::size_t>(plane)); }
+    Group& plane(Plane plane) const;
     SceneManager& scenes() { return scenes_; }
     Audio& audio() { return audio_; }
     Random& random() { return random_; }
@@ -85,7 +85,12 @@ private:
 
     Device& device_;
     Stage stage_;
-    std::array<Group*, 3> planes_;
+    // Back to front.
+    Group& scenePlane_;
+    Shape& curtain_;
+    Group& frontPlane_;
+    Group& noticePlane_;
+
     Audio audio_;
     Random random_;
     Signal<float> gyroscope_;

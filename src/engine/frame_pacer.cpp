@@ -15,6 +15,10 @@ constexpr double kLockRange = 1;
 constexpr double kPull = 0.1;
 /// More frames than this at once is a stall. A 30 Hz display needs two, and now and then three.
 constexpr int kMostFrames = 3;
+/// The most that one refresh moves the beat: half as much again as a display at the edge of the range needs.
+constexpr FramePacer::Seconds kMostPull = kPeriod * 1.5 * kLockRange / kFramesPerSecond;
+/// In frames: how early a refresh may come and still get its frame.
+constexpr double kLockedLead = 0.5;
 
 } // namespace
 
@@ -26,7 +30,8 @@ void FramePacer::setRefreshRate(double hertz)
 int FramePacer::framesDue(Seconds now)
 {
     const Seconds late = now - next_.value_or(now);
-    const double due = std::floor(late / kPeriod + (locked_ ? 1.5 : 1));
+    const double lead = locked_ ? kLockedLead : 0;
+    const double due = std::floor(late / kPeriod + lead) + 1;
     if (due < 1)
         return 0;
     if (!next_ || due > kMostFrames) {
@@ -35,8 +40,8 @@ int FramePacer::framesDue(Seconds now)
     }
     *next_ += due * kPeriod;
     if (locked_) {
-        constexpr Seconds kMostPull = kPeriod * 1.5 * kLockRange / kFramesPerSecond;
-        *next_ += std::clamp((late - (due - 1) * kPeriod) * kPull, -kMostPull, kMostPull);
+        const Seconds offBeat = late - (due - 1) * kPeriod;
+        *next_ += std::clamp(offBeat * kPull, -kMostPull, kMostPull);
     }
     return static_cast<int>(due);
 }

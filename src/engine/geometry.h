@@ -4,6 +4,8 @@
 
 namespace engine {
 
+enum class Axis { Horizontal, Vertical };
+
 /// A point or an offset. x grows to the right and y downward.
 struct Vec2 {
     float x = 0;

@@ -12,8 +12,7 @@ void Group::adopt(std::unique_ptr<Node> child)
 
 std::unique_ptr<Node> Group::release(Node& child)
 {
-    const auto place = std::find_if(children_.begin(), children_.end(),
-                                    [&](const auto& candidate) { return candidate.get() == &child; });
+    const auto place = std::ranges::find(children_, &child, [](const auto& held) { return held.get(); });
     auto released = std::move(*place);
     children_.erase(place);
     released->parent_ = nullptr;

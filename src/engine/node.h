@@ -23,10 +23,13 @@ struct Appearance {
     std::optional<Color> fill;
 };
 
+/// The opacity of a touch area: enough to be touched, too little to be drawn.
+inline constexpr float kUnseen = 0.01F;
+
 /// An object of the display tree. Its group owns it; make one with `Group::add`.
 ///
 /// It is placed by its centre unless it is given another anchor. Rotations are degrees, clockwise. At
-/// opacity 0 it is neither drawn nor touchable; at 0.01 it is touchable and cannot be seen.
+/// opacity 0 it is neither drawn nor touchable; at `kUnseen` it is touchable and not drawn.
 class Node {
 public:
     explicit Node(Stage& stage) : stage_(stage) {}
@@ -118,17 +121,36 @@ class Chainable : public Base {
 public:
     using Base::Base;
 
-    Self& at(Vec2 position) { return this->setPosition(position), self(); }
+    Self& at(Vec2 position)
+    {
+        this->setPosition(position);
+        return self();
+    }
     Self& at(float x, float y) { return at({x, y}); }
-    Self& anchored(Vec2 anchor) { return this->setAnchor(anchor), self(); }
-    Self& withAlpha(float alpha) { return this->setAlpha(alpha), self(); }
+    Self& anchored(Vec2 anchor)
+    {
+        this->setAnchor(anchor);
+        return self();
+    }
+    Self& withAlpha(float alpha)
+    {
+        this->setAlpha(alpha);
+        return self();
+    }
     Self& hidden() { return withAlpha(0); }
-    Self& withId(std::string_view id) { return this->setId(id), self(); }
+    Self& withId(std::string_view id)
+    {
+        this->setId(id);
+        return self();
+    }
 
 private:
     Self& self() { return static_cast<Self&>(*this); }
 };
 
+// Anchors.
+inline constexpr Vec2 kTopLeft{0, 0};
+inline constexpr Vec2 kTopRight{1, 0};
 inline constexpr Vec2 kLeftEdge{0, 0.5F};
 inline constexpr Vec2 kRightEdge{1, 0.5F};
 inline constexpr Vec2 kTopEdge{0.5F, 0};

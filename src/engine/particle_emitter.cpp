@@ -7,6 +7,18 @@
 #include <random>
 
 namespace engine {
+namespace {
+
+/// A particle's own random numbers, the same in every frame of its life.
+std::minstd_rand diceOf(std::int64_t particle)
+{
+    // Knuth's multiplicative hash: with neighbouring seeds the first rolls would be nearly equal.
+    constexpr std::uint32_t kScatter = 2654435761U;
+    const std::uint32_t seed = static_cast<std::uint32_t>(particle) * kScatter;
+    return std::minstd_rand(seed);
+}
+
+} // namespace
 
 ParticleEmitter::ParticleEmitter(Stage& stage, const EmitterSettings& settings)
     : Chainable(stage),
@@ -22,10 +34,9 @@ void ParticleEmitter::draw(const Painter& painter) const
     const double interval = lifespan / settings_.maxParticles;
     const auto newest = static_cast<std::int64_t>(now / interval);
 
-    for (auto number = std::max<std::int64_t>(0, newest - settings_.maxParticles + 1); number <= newest;
-         ++number) {
-        const std::uint32_t scattered = static_cast<std::uint32_t>(number) * 2654435761U;
-        std::minstd_rand dice(scattered);
+    const auto oldest = std::max<std::int64_t>(0, newest - settings_.maxParticles + 1);
+    for (std::int64_t number = oldest; number <= newest; ++number) {
+        std::minstd_rand dice = diceOf(number);
         const auto roll = [&dice](Varied varied) {
             return varied.value + varied.variance * std::uniform_real_distribution<float>(-1, 1)(dice);
         };

@@ -12,6 +12,7 @@ struct Varied {
     float variance = 0;
 };
 
+/// What an emitter sends out. A particle goes from its start size and colour to its end ones as it ages.
 struct EmitterSettings {
     std::string_view texture;
     int maxParticles = 0;

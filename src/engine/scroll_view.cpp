@@ -22,7 +22,7 @@ ScrollView::ScrollView(Stage& stage, Rect area, Axis axis, float contentLength, 
       contentLength_(contentLength),
       handOver_(handOver),
       content_(add<Group>()),
-      thumb_(add<Shape>(Size{}, kThumbColor).anchored({0, 0})),
+      thumb_(add<Shape>(Size{}, kThumbColor).anchored(kTopLeft)),
       scope_(stage.scheduler())
 {
     setSize(area.size());

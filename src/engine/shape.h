@@ -5,8 +5,6 @@
 
 namespace engine {
 
-enum class Axis { Horizontal, Vertical };
-
 /// A rectangle with a fill and an outline. With rounded corners it can be a pill or a circle.
 class Shape : public Chainable<Shape> {
 public:
@@ -15,7 +13,6 @@ public:
     Shape(Stage& stage, Rect area, Color fill);
 
     using Node::setSize;
-    Shape& filled(Color fill) { return gradient(Axis::Horizontal, fill, fill); }
     /// From the left or top edge to the opposite one.
     Shape& gradient(Axis axis, Color from, Color to);
     Shape& rounded(float cornerRadius);

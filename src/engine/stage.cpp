@@ -8,15 +8,13 @@
 namespace engine {
 namespace {
 
-/// At this opacity or less nothing can be seen, so nothing is drawn. Touch areas rely on it.
-constexpr float kFaintest = 0.01F;
 /// In pixels: how far an outline or a shadow may reach beyond an object's bounds.
 constexpr float kOverhang = 16;
 
 void drawTree(const Node& node, const Painter& outer, Rect clip)
 {
     const float alpha = outer.tint.a * node.alpha();
-    if (alpha <= kFaintest)
+    if (alpha <= kUnseen)
         return;
     const Painter painter{outer.graphics, outer.toPixels * node.toParent(), kWhite.withAlpha(alpha)};
     if (painter.toPixels.xAxis == Vec2{} || painter.toPixels.yAxis == Vec2{})

@@ -9,6 +9,7 @@ namespace engine {
 
 enum class Align { Left, Centre };
 
+/// How a text is lettered and how much room it may take.
 struct TextStyle {
     float size = 20; ///< The height of one line; in the game's font also the width of every character.
     Color color = kWhite;

@@ -99,8 +99,8 @@ std::vector<TouchRouter::Target> TouchRouter::under(Vec2 point) const
 
 std::vector<TouchRouter::Finger>::iterator TouchRouter::findFinger(int finger)
 {
-    return std::find_if(fingers_.begin(), fingers_.end(),
-                        [finger](const Finger& known) { return known.last.finger == finger; });
+    return std::ranges::find_if(fingers_,
+                                [finger](const Finger& known) { return known.last.finger == finger; });
 }
 
 std::optional<TouchRouter::Finger> TouchRouter::takeFinger(int finger)

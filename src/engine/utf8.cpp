@@ -14,23 +14,31 @@ bool continues(char byte)
 
 std::string_view take(std::string_view& text)
 {
-    std::size_t length = 1;
-    while (length < text.size() && continues(text[length]))
-        ++length;
-    const std::string_view character = text.substr(0, length);
-    text.remove_prefix(length);
+    std::size_t bytes = 1;
+    while (bytes < text.size() && continues(text[bytes]))
+        ++bytes;
+    const std::string_view character = text.substr(0, bytes);
+    text.remove_prefix(bytes);
     return character;
+}
+
+std::size_t length(std::string_view text)
+{
+    std::size_t count = 0;
+    for (; !text.empty(); ++count)
+        take(text);
+    return count;
 }
 
 char32_t decode(std::string_view character)
 {
     const auto lead = static_cast<unsigned char>(character.front());
-    const auto length = static_cast<std::size_t>(std::countl_one(lead));
-    if (length == 0)
+    const auto bytes = static_cast<std::size_t>(std::countl_one(lead));
+    if (bytes == 0)
         return lead;
-    if (length < 2 || length > 4 || length != character.size())
+    if (bytes < 2 || bytes > 4 || bytes != character.size())
         return U'?';
-    char32_t code = lead & (0x7fU >> length);
+    char32_t code = lead & (0x7fU >> bytes);
     for (const char byte : character.substr(1))
         code = code << 6U | (static_cast<unsigned char>(byte) & 0x3fU);
     return code;

@@ -102,7 +102,7 @@ void PartsBox::addEntry(Group& strip, int level, float height)
     pictures_[level] = &strip.add<Image>(part.filename, kPictureSize).at(corner + kPictureCentre);
     strip.add<Text>(part.name, kNameStyle).at(area.centre().x, kNameY);
     strip.add<Text>(part.coinscost.withUnit(), kNameStyle).at(area.centre().x, kPriceY);
-    strip.add<Text>(gainText(part), kGainStyle).anchored({0, 0}).at(corner + kGainCorner);
+    strip.add<Text>(gainText(part), kGainStyle).anchored(engine::kTopLeft).at(corner + kGainCorner);
 }
 
 void PartsBox::addButtons(Rect box)

@@ -58,12 +58,16 @@ std::optional<int> Keyboard::keyNamed(const std::string& name)
 
 void Keyboard::key(int code, bool down)
 {
-    if (down ? !held_.insert(code).second : held_.erase(code) == 0)
+    if (held_.contains(code) == down)
         return;
+    if (down)
+        held_.insert(code);
+    else
+        held_.erase(code);
 
     if (const ControlRole role = roleOf(code); role != ControlRole::None) {
         const auto holdsItToo = [&](int other) { return other != code && roleOf(other) == role; };
-        if (std::none_of(held_.begin(), held_.end(), holdsItToo))
+        if (std::ranges::none_of(held_, holdsItToo))
             engine_.holdControl(role, down);
     } else if (const auto key = systemKeyOf(code)) {
         engine_.systemKey({*key, down}); // the desktop sees to its volume keys whatever the answer

@@ -19,8 +19,10 @@ Button& addLabelledButton(Group& group, std::string_view id, std::string_view la
 
 Button& addTouchArea(Group& group, std::string_view id, Rect area)
 {
-    constexpr float kUnseen = 0.01F;
-    return group.add<Button>(area.size(), engine::kWhite).at(area.centre()).withAlpha(kUnseen).withId(id);
+    return group.add<Button>(area.size(), engine::kWhite)
+        .at(area.centre())
+        .withAlpha(engine::kUnseen)
+        .withId(id);
 }
 
 Image& addFrame(Group& group, const engine::SlicedPicture& picture, Rect area)

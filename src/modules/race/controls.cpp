@@ -19,7 +19,7 @@ constexpr float kNitroBarHeight = 30;
 /// An unseen area that works `control`, which dims while any finger is on it.
 Shape& addHoldArea(Group& group, Rect area, Image& control, Action pressed, Action released)
 {
-    Shape& shape = group.add<Shape>(area, engine::kWhite).withAlpha(0.01F);
+    Shape& shape = group.add<Shape>(area, engine::kWhite).withAlpha(engine::kUnseen);
     shape.onTouch([&control, pressed = std::move(pressed), released = std::move(released),
                    fingers = std::vector<int>()](const Touch& touch) mutable {
         if (touch.phase == TouchPhase::Began) {

@@ -32,7 +32,7 @@ void CarScreen::addHeader(std::string_view title)
 {
     addTitleBar(view(), title);
     cointxtGlobal_ =
-        &view().add<CoinReadout>(player().coins, Vec2{1, 0}).at(screen().right - kMargin, roomTop());
+        &view().add<CoinReadout>(player().coins, engine::kTopRight).at(screen().right - kMargin, roomTop());
 }
 
 Rect CarScreen::addFooter(float left)

@@ -23,9 +23,7 @@ constexpr float kRestingTractionAlpha = 0.5F;
 /// The largest text size at which a method's label stays well clear of its plate's rim.
 float fittingSize(std::string_view label)
 {
-    float characters = 0;
-    for (; !label.empty(); engine::utf8::take(label))
-        ++characters;
+    const auto characters = static_cast<float>(engine::utf8::length(label));
     return std::floor((kMethodPlate.width - 2 * (kRim + kLabelMargin)) / characters);
 }
 

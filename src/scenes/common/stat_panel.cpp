@@ -20,7 +20,7 @@ constexpr float kTextSize = 18;
 StatPanel::StatPanel(engine::Stage& stage, const Stats& stats) : Chainable(stage)
 {
     const Size frame{stage.screen().acw / 3, kWhiteFrame.size.height};
-    setAnchor({0, 0});
+    setAnchor(engine::kTopLeft);
     setSize({frame.width + 2 * kPadding, std::tuple_size_v<Stats> * kRowHeight + 2 * kPadding});
     addFrame(*this, kPanel, localBounds());
 

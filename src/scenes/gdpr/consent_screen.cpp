@@ -33,7 +33,7 @@ Text& ConsentScreen::addParagraph(std::string_view text, float size, float top, 
                           .align = engine::Align::Left,
                           .wrapWidth = kPage.width(),
                           .fit = {0, bottom - top}};
-    return view().add<Text>(text, style).anchored({0, 0}).at(kPage.left, top);
+    return view().add<Text>(text, style).anchored(engine::kTopLeft).at(kPage.left, top);
 }
 
 Button& ConsentScreen::addButton(std::string_view id, std::string_view label, Size size, const Look& look)
