@@ -4,6 +4,7 @@
 #include "data/numbered.h"
 #include "data/save_file.h"
 #include "data/stock_cars.h"
+#include "engine/geometry.h"
 
 #include <string>
 
@@ -23,6 +24,8 @@ struct CarModel {
     double maxrpm = 0;        ///< Base of the redline's rev value.
     double maxrpmDrop = 250;  ///< How far below the shift window an upshift drops the revs.
     double maxrpmLight = 100; ///< Width of the shift window.
+
+    engine::Size size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
 };
 
 /// Where a car's front (F) and back (B) wheels sit.

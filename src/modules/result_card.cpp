@@ -179,7 +179,7 @@ void ResultCard::addPicture(const Summary& summary)
         heapCoins(summary.amountWon);
         break;
     case RaceResult::StreetLost:
-        stand(*picture_, "images/morvakis1.png", {140, 140});
+        stand(*picture_, picture::kMorvakis, {140, 140});
         break;
     case RaceResult::StageWon:
     case RaceResult::ChampionshipLost:

@@ -14,7 +14,7 @@ constexpr float kFromCentre = 60;
 
 void LanguageScreen::create()
 {
-    addBackground(view(), "images/background.jpg");
+    addBackground(view(), picture::kMenuBackground);
     addChoice("english", "ENGLISH", Language::English, screen().cy - kFromCentre);
     addChoice("greek", "ΕΛΛΗΝΙΚΑ", Language::Greek, screen().cy + kFromCentre);
 }

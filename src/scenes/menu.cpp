@@ -61,7 +61,7 @@ MenuScreen::MenuScreen(Context& context) : Screen(context, music::kMenu)
 
 void MenuScreen::create()
 {
-    fadeIn(addBackground(view(), "images/background.jpg"), 500ms);
+    fadeIn(addBackground(view(), picture::kMenuBackground), 500ms);
     addHost();
     addForwardButtons();
     addServiceButtons();

@@ -23,7 +23,7 @@ void StoryScreen::create()
     const Rect band{screen().left - kPanel.border, screen().bottom + kLines.front() - kBandPadding,
                     screen().right + kPanel.border, screen().bottom + kLines.back() + kBandPadding};
     addFrame(view(), kPanel, band);
-    addGrowingPortrait(view(), scope(), "images/uncleVarnis.png", kSpeakerSize, {screen().cx, band.top});
+    addGrowingPortrait(view(), scope(), picture::kUncleVarnis, kSpeakerSize, {screen().cx, band.top});
     view()
         .add<TypedSpeech>(scope(), kNotice, storyTexts(player().languagechosen).storycommingsoon)
         .at(0, screen().bottom);

@@ -53,7 +53,7 @@ void StreetSetupScreen::addSpeech(float left)
 {
     const Rect panel = Rect::from({left, kSpeechTop}, kSpeechPanel);
     view().add<Shape>(panel, engine::kBlack).stroked(kSteel, 2).withAlpha(0.9F);
-    addGrowingPortrait(view(), scope(), "images/morvakis1.png", kSpeakerSize, {panel.centre().x, panel.top});
+    addGrowingPortrait(view(), scope(), picture::kMorvakis, kSpeakerSize, {panel.centre().x, panel.top});
     view()
         .add<TypedSpeech>(scope(), kSpeech,
                           seriesGoesOn() ? texts().streetracebubble2 : texts().streetracebubble1)

@@ -18,7 +18,7 @@ void DealerScreen::create()
     addStats();
     addHeader(texts().thedealertitle);
     view()
-        .add<Speaker>("images/uncleVarnis.png", texts().thedealerbubble1, kBubble)
+        .add<Speaker>(picture::kUncleVarnis, texts().thedealerbubble1, kBubble)
         .at(stats_->bounds().right + kMargin, roomTop());
     addPriceTag();
     addButtons();

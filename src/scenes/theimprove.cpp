@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kMechanic = "images/morvakis1.png";
+constexpr std::string_view kMechanic = picture::kMorvakis;
 constexpr std::string_view kEcuMechanic = "images/varkos1.png";
 /// Low enough for the parts box's refusals, which are taller, to pass under the coin readout.
 constexpr Speaker::BubbleLayout kBubble{PartsBox::kSpeechSize, 82};

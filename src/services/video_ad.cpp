@@ -1,5 +1,7 @@
 #include "services/video_ad.h"
 
+#include "ui/street_tiles.h"
+
 #include <cmath>
 
 namespace game {
@@ -7,20 +9,15 @@ namespace {
 
 constexpr engine::Milliseconds kLength = 5000ms;
 
-/// A strip of scenery that repeats sideways.
 struct Layer {
-    std::string_view picture;
-    Size size;
+    street::Tile tile;
     float y;
-    float travel; ///< How far it moves in the whole video.
 };
 
+constexpr auto kLayers =
+    std::to_array<Layer>({{street::kSky, 456}, {street::kCity, 506}, {street::kRoad, 420}});
+/// How far the road moves in the whole video.
 constexpr float kRoadTravel = 7200;
-constexpr std::array<Layer, 3> kLayers{{
-    {"images/sky2.png", {1440, 1160}, 456, kRoadTravel / 100},
-    {"images/background_1.png", {1440, 1160}, 506, kRoadTravel / 20},
-    {"images/road_1.png", {1440, 250}, 420, kRoadTravel},
-}};
 
 constexpr int kRivalCar = 19;
 constexpr int kWinningCar = 12;
@@ -53,11 +50,12 @@ VideoAd::VideoAd(engine::Engine& engine, const GeneralTexts& texts, const Promot
 void VideoAd::addScenery()
 {
     for (const Layer& layer : kLayers) {
+        const street::Tile& tile = layer.tile;
         auto& strip = body().add<Group>();
-        for (const float x : {0.0F, layer.size.width})
-            strip.add<Image>(layer.picture, layer.size).anchored(engine::kLeftEdge).at(x, layer.y);
-        animate([&strip, &layer, left = screen().left](float played) {
-            strip.setX(left - std::fmod(played * layer.travel, layer.size.width));
+        for (const float x : {0.0F, street::kTileWidth})
+            strip.add<Image>(tile.picture, tile.size).anchored(engine::kLeftEdge).at(x, layer.y);
+        animate([&strip, travel = kRoadTravel / tile.slowness, left = screen().left](float played) {
+            strip.setX(left - std::fmod(played * travel, street::kTileWidth));
         });
     }
 }

@@ -45,6 +45,9 @@ inline constexpr engine::SlicedPicture kCard{"images/card.png", {144, 144}, 32};
 
 namespace picture {
 
+inline constexpr std::string_view kMenuBackground = "images/background.jpg";
+inline constexpr std::string_view kMorvakis = "images/morvakis1.png";
+inline constexpr std::string_view kUncleVarnis = "images/uncleVarnis.png";
 inline constexpr std::string_view kCoin = "images/coin.png";
 inline constexpr std::string_view kTrophy = "images/achievements/trophy.png";
 

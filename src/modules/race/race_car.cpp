@@ -3,6 +3,7 @@
 #include "libraries/emitter.h"
 #include "modules/race/race_setup.h"
 #include "modules/race/sprite_sheets.h"
+#include "ui/car_parts.h"
 
 namespace game {
 namespace {
@@ -18,18 +19,6 @@ constexpr double kDriveOffStep = 10;
 constexpr engine::Sequence kSmokeOn{.count = sheet::kSmokeFrames.size(), .time = 3000ms};
 constexpr engine::Sequence kFireStart{.count = sheet::kFireStartFrames.size(), .time = 500ms};
 constexpr engine::Sequence kFireChange{.count = sheet::kFireChangeFrames.size(), .time = 500ms};
-
-struct WheelPart {
-    std::string_view picture;
-    float diameter;
-    bool turns;
-};
-
-constexpr std::array<WheelPart, 3> kWheelParts{{
-    {"images/tiresbrakes/tire1.png", 60, true},
-    {"images/tiresbrakes/dbrake1.png", 30, false},
-    {"images/rims/rim1.png", 40, true},
-}};
 
 Vec2 toVec2(double x, double y)
 {
@@ -66,12 +55,12 @@ RaceCar::RaceCar(Group& group, const CarCatalogue& catalogue, const Look& look, 
 {
     const CarModel& model = catalogue.generalinfo[look.id];
     const WheelPositions& wheels = catalogue.upgradelook[look.id];
-    const Size size{static_cast<float>(model.width), static_cast<float>(model.height)};
+    const Size size = model.size();
     const Vec2 rearWheel = toVec2(wheels.rimBx, wheels.rimBy);
 
     car_.at(toVec2(x_, lane));
     addEffects(size);
-    car_.add<Image>("images/shadow_car.png", Size{size.width / 1.2F, kShadowHeight})
+    car_.add<Image>(kCarShadow, Size{size.width / 1.2F, kShadowHeight})
         .at(0, (size.height - kShadowHeight) / 2);
     body_ = &car_.add<Image>(model.filename, size * kScale).tinted(look.tint);
     addWheels(toVec2(wheels.rimFx, wheels.rimFy), rearWheel);
@@ -100,7 +89,7 @@ void RaceCar::addEffects(Size size)
 
 void RaceCar::addWheels(Vec2 front, Vec2 rear)
 {
-    for (const auto& [picture, diameter, turns] : kWheelParts) {
+    for (const auto& [picture, diameter, turns] : kLayeredWheel) {
         for (const Vec2 centre : {front, rear}) {
             Image& part = car_.add<Image>(picture, Size{diameter, diameter} * kScale).at(centre);
             if (turns)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/random.h"
+#include "ui/street_tiles.h"
 #include "ui/theme.h"
 
 #include <array>
@@ -30,10 +31,13 @@ private:
         float slowness = 1;
     };
 
-    void addLayer(Group& view, std::string_view path, Size size, Vec2 first, float spacing, float wrapStep,
-                  float slowness = 1);
+    void addTiles(Group& view, const street::Tile& tile, Vec2 first);
+    void addLamps(Group& view);
     void addSigns(Group& view, engine::Random& random);
     void addHoles(Group& view, engine::Random& random);
+    void addAtTheStart(Group& view, std::string_view path, Size size, Vec2 place);
+    /// The caller fills in its pictures.
+    Layer& addLayer(float wrapStep, float slowness = 1);
 
     const ScreenMetrics& screen_;
     float roadY_;
