@@ -38,6 +38,13 @@ struct SharedState {
         Coins racebasebet = kRestingPot; ///< The pot for the next street race.
         Coins originalracebasebet = 0;   ///< What stopping now would pay.
         int enemystronger = 0;           ///< Horsepower added to the street opponent.
+
+        /// The player leaves the series. The count of wins runs on until a loss.
+        void stop()
+        {
+            enemystronger = 0;
+            racebasebet = kRestingPot;
+        }
     } series;
 
     /// How the last race ended.
@@ -103,6 +110,14 @@ struct SharedState {
         int reactioncounterS = 0;        ///< Its twin, which is only ever set to 0.
         double shiftreactionnumber = 15; ///< The most that makes a good shift.
         int wrongshifts = 0;             ///< Bad paddle shifts in this race.
+
+        /// Forgets the shifts of the race before.
+        void clearShifts()
+        {
+            wrongshifts = 0;
+            reactioncounter = 0;
+            reactioncounterS = 0;
+        }
     } reactions;
 
     /// The loss of grip when traction control ("tcs") is off.

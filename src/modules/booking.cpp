@@ -96,8 +96,7 @@ Booking bookChampionshipLoss(PlayerRecord& player)
 
 Coins stopSeries(SharedState& state)
 {
-    state.series.enemystronger = 0;
-    state.series.racebasebet = kRestingPot;
+    state.series.stop();
     return state.outcome.racewon ? state.series.originalracebasebet : 0;
 }
 

@@ -23,8 +23,7 @@ ChampionshipListScreen::ChampionshipListScreen(Context& context)
 void ChampionshipListScreen::create()
 {
     state().traction.clearLoss();
-    state().reactions.wrongshifts = 0;
-    state().reactions.reactioncounter = 0;
+    state().reactions.clearShifts();
 
     Rect area = panelArea(screen());
     area.top = screen().top + kTitleBlockHeight;

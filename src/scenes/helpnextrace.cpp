@@ -11,9 +11,7 @@ void NextRaceScreen::show(Phase phase)
 {
     if (phase != Phase::Did)
         return;
-    state().reactions.wrongshifts = 0;
-    state().reactions.reactioncounter = 0;
-    state().reactions.reactioncounterS = 0;
+    state().reactions.clearShifts();
     goTo(scene::kRace);
 }
 

@@ -4,9 +4,7 @@ namespace game {
 
 void RaceScreen::create()
 {
-    state().reactions.wrongshifts = 0;
-    state().reactions.reactioncounter = 0;
-    state().reactions.reactioncounterS = 0;
+    state().reactions.clearShifts();
     driver_.emplace(context(), view(), [this] { backBtnRaceScreen_->setVisible(false); });
     driver_->fireup();
     backBtnRaceScreen_ = &addBackArrow("backBtnRaceScreen", [this] { raceBackFunction(); });
@@ -28,10 +26,8 @@ void RaceScreen::hide(Phase phase)
 
 void RaceScreen::raceBackFunction()
 {
-    state().series.enemystronger = 0;
-    state().series.racebasebet = kRestingPot;
-    play(sound::kClick);
-    goTo(scene::kRaceKinds);
+    state().series.stop();
+    clickAndGoTo(scene::kRaceKinds);
 }
 
 void RaceScreen::raceRouterFunction()

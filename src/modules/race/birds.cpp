@@ -9,6 +9,9 @@ namespace game {
 namespace {
 
 constexpr engine::Sequence kBirdfly{.first = 1, .count = 3, .time = 200ms, .loops = true};
+constexpr int kFirstPeckingFrame = 13;
+constexpr int kPeckingFrames = 3;
+/// Content units a tick.
 constexpr float kClimb = 5;
 
 } // namespace
@@ -19,7 +22,7 @@ Birds::Birds(Group& view, float roadY)
     const auto add = [&](Vec2 place, engine::Milliseconds peckTime, float facing) {
         auto& bird = view.add<engine::Sprite>(sheet::kBird).at(road + place);
         bird.setScale({facing, 1});
-        bird.play({.first = 13, .count = 3, .time = peckTime, .loops = true});
+        bird.play({.first = kFirstPeckingFrame, .count = kPeckingFrames, .time = peckTime, .loops = true});
         return &bird;
     };
     birds_ = {add({100, 36}, 500ms, 1), add({150, 56}, 600ms, -1), add({200, 16}, 750ms, 1)};

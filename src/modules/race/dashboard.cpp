@@ -1,5 +1,7 @@
 #include "modules/race/dashboard.h"
 
+#include "modules/race/tick.h"
+
 namespace game {
 namespace {
 
@@ -7,6 +9,9 @@ namespace {
 constexpr double kStreetBonus = 40;
 /// How long an automatic upshift takes.
 constexpr auto kShiftgearDelay = 100ms;
+// With traction control off, the grip goes in one gear of this range.
+constexpr int kLowestSlidingGear = 2;
+constexpr int kHighestSlidingGear = 4;
 
 // From a car's nose.
 constexpr Vec2 kReadoutPlace{-100, -50};
@@ -46,7 +51,7 @@ Dashboard::~Dashboard()
 
 void Dashboard::showonscreen()
 {
-    state_.traction.gearboxspeedtcs = random_.between(2, 4);
+    state_.traction.gearboxspeedtcs = random_.between(kLowestSlidingGear, kHighestSlidingGear);
     if (const auto limit = reactionLimit(race_.setup.raceNumber))
         state_.reactions.firstreactionnumber = state_.reactions.shiftreactionnumber = *limit;
     race_.sounds.caridle();

@@ -1,5 +1,7 @@
 #include "modules/race/hero_car.h"
 
+#include "modules/race/tick.h"
+
 namespace game {
 namespace {
 

@@ -1,8 +1,10 @@
 #include "modules/race/race_car.h"
 
+#include "data/shared_state.h"
+#include "engine/stage.h"
 #include "libraries/emitter.h"
-#include "modules/race/race_setup.h"
 #include "modules/race/sprite_sheets.h"
+#include "modules/race/tick.h"
 #include "ui/car_parts.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "modules/race/race_driver.h"
 
+#include "modules/race/tick.h"
+
 namespace game {
 namespace {
 
@@ -16,6 +18,10 @@ constexpr auto kLightStep = 1000ms;
 constexpr auto kFalseStartRun = 3000ms;
 constexpr auto kFinishDelay = 2000ms;
 constexpr auto kShakeTime = 50ms;
+/// Content units.
+constexpr int kHardestJolt = 5;
+/// The horsepower that each street win can add to the next opponent.
+constexpr int kMostOpponentGain = 4;
 
 } // namespace
 
@@ -151,7 +157,9 @@ void RaceDriver::followNitro()
 
 void RaceDriver::nitroShake(float side)
 {
-    const auto jolt = [&] { return side * static_cast<float>(context_.engine.random().between(1, 5)); };
+    const auto jolt = [&] {
+        return side * static_cast<float>(context_.engine.random().between(1, kHardestJolt));
+    };
     shake_ = scope_.transition(
         view_,
         {.time = kShakeTime, .x = jolt(), .y = jolt(), .onComplete = [this, side] { nitroShake(-side); }});
@@ -172,10 +180,9 @@ void RaceDriver::endRace(bool won)
     state_.race.gameActive = false;
     state_.outcome.racewon = won;
     if (won) {
-        state_.reactions.wrongshifts = 0;
-        state_.reactions.reactioncounter = 0;
+        state_.reactions.clearShifts();
         if (!setup_.championship)
-            state_.series.enemystronger += context_.engine.random().between(1, 4);
+            state_.series.enemystronger += context_.engine.random().between(1, kMostOpponentGain);
     } else {
         state_.series.enemystronger = 0;
     }

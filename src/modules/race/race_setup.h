@@ -8,10 +8,6 @@
 
 namespace game {
 
-/// A model tick. The race's timers ask for 10 ms and get one call a frame; every step is a fixed amount a
-/// tick.
-inline constexpr engine::Milliseconds kTick{10};
-
 /// The race about to be run, as the save files describe it when the race screen is entered.
 struct RaceSetup {
     explicit RaceSetup(const Context& context);

@@ -12,10 +12,10 @@ template <int Count>
 constexpr std::array<engine::Rect, Count> grid(engine::Size frame, int columns)
 {
     std::array<engine::Rect, Count> frames;
-    for (int index = 0; engine::Rect & rect : frames) {
+    for (int index = 0; index < Count; ++index) {
         const int row = index / columns;
-        const int column = index++ % columns;
-        rect = engine::Rect::from(
+        const int column = index % columns;
+        frames.at(static_cast<std::size_t>(index)) = engine::Rect::from(
             {static_cast<float>(column) * frame.width, static_cast<float>(row) * frame.height}, frame);
     }
     return frames;

@@ -1,6 +1,6 @@
 #include "modules/race/traction_hint.h"
 
-#include "modules/race/race_setup.h"
+#include "modules/race/tick.h"
 
 namespace game {
 namespace {

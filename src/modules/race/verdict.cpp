@@ -16,7 +16,9 @@ constexpr Verdict kSilentGain{.mood = ChatMood::None, .wrongShift = true};
 
 std::optional<double> reactionLimit(int race)
 {
-    return race <= decltype(kReactionLimits)::size() ? std::optional(kReactionLimits[race]) : std::nullopt;
+    if (race > decltype(kReactionLimits)::size())
+        return std::nullopt;
+    return kReactionLimits[race];
 }
 
 Verdict judgeUpshift(const SharedState& state, ControlMethod method, double powerbonus)
