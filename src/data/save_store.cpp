@@ -194,11 +194,10 @@ std::string SaveStore::setAside(const Slot& slot, const std::string& text)
 void SaveStore::write(const Slot& slot, bool withSpare)
 {
     const std::string text = codec_.encode(slot.document.dump());
-    const bool written = files_.write(slot.file.name, text);
-    if (withSpare && written)
-        files_.write(slot.spareName(), text);
-    else if (withSpare)
-        files_.postpone(slot.spareName(), text);
+    if (withSpare)
+        files_.writeWithSpare(slot.file.name, slot.spareName(), text);
+    else
+        files_.write(slot.file.name, text);
 }
 
 } // namespace game

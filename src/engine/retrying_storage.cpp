@@ -33,6 +33,14 @@ bool RetryingStorage::write(std::string_view name, std::string_view text)
     return !error;
 }
 
+void RetryingStorage::writeWithSpare(std::string_view name, std::string_view spare, std::string_view text)
+{
+    if (write(name, text))
+        write(spare, text);
+    else
+        postpone(spare, text);
+}
+
 void RetryingStorage::postpone(std::string_view name, std::string_view text)
 {
     unwritten_[std::string(name)] = text;

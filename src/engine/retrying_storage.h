@@ -24,11 +24,12 @@ public:
 
     /// Whether the text reached the storage now.
     bool write(std::string_view name, std::string_view text);
-
-    /// Leaves the text for the next retry, without a word.
-    void postpone(std::string_view name, std::string_view text);
+    /// Writes the text under both names, the spare second. A failure is reported once.
+    void writeWithSpare(std::string_view name, std::string_view spare, std::string_view text);
 
 private:
+    /// Leaves the text for the next retry, without a word.
+    void postpone(std::string_view name, std::string_view text);
     void retry();
 
     Storage& storage_;

@@ -5,7 +5,8 @@ namespace {
 
 using engine::Color;
 
-/// How many strips down the bar a fully saturated colour lies.
+/// How many strips down the bar a fully saturated colour lies. Red is at 0 and 6, blue at 2 and green at 4;
+/// the second channel tells how far it is from the full one, and which way.
 float stripsDownTo(Color hue)
 {
     const auto full = [](float channel) { return channel >= 0.999F; };

@@ -4,15 +4,18 @@
 
 namespace game {
 
+inline constexpr std::string_view kConsentCategory = "app";
+inline constexpr std::string_view kConsentFlag = "gdpr_result";
+
 /// Whether the player has agreed to personalised ads. Never having answered is a no.
 inline bool consentGiven(const engine::Preferences& preferences)
 {
-    return preferences.flag("app", "gdpr_result").value_or(false);
+    return preferences.flag(kConsentCategory, kConsentFlag).value_or(false);
 }
 
 inline void storeConsent(engine::Preferences& preferences, bool given)
 {
-    preferences.setFlag("app", "gdpr_result", given);
+    preferences.setFlag(kConsentCategory, kConsentFlag, given);
 }
 
 } // namespace game

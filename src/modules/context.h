@@ -19,7 +19,7 @@ struct Context {
 
     struct {
         GameService* gameservices = nullptr; ///< None on a device that has no game service.
-    } gdata;
+    } gdata;                                 ///< "Global data".
     SurveyNetwork& surveynetwork;
     AdWrapper& ads;
     Achievements& achievements;

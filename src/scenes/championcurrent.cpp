@@ -2,8 +2,8 @@
 
 #include "data/cardatastable.h"
 #include "data/champdatastable.h"
+#include "scenes/common/dressing.h"
 #include "scenes/common/row_list.h"
-#include "scenes/common/scenery.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "scenes/championmode.h"
 
+#include "scenes/common/dressing.h"
 #include "scenes/common/row_list.h"
-#include "scenes/common/scenery.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "scenes/kindofrace.h"
 
-#include "scenes/common/scenery.h"
+#include "scenes/common/dressing.h"
 
 #include <cmath>
 

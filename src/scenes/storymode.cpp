@@ -1,6 +1,6 @@
 #include "scenes/storymode.h"
 
-#include "scenes/common/scenery.h"
+#include "scenes/common/dressing.h"
 #include "scenes/common/typed_speech.h"
 #include "texts/story_texts.h"
 

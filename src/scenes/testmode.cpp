@@ -2,7 +2,7 @@
 
 #include "data/cardata.h"
 #include "data/street_opponents.h"
-#include "scenes/common/scenery.h"
+#include "scenes/common/dressing.h"
 #include "scenes/common/typed_speech.h"
 
 namespace game {

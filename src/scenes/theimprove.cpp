@@ -153,8 +153,6 @@ void WorkshopScreen::applyImprovementFunction()
 void WorkshopScreen::fit(PartKind kind, const Part& part, Coins coinsLeft)
 {
     showCoins(coinsLeft);
-    if (kind == PartKind::Nitro)
-        return;
     changeCars([&](CarList& cars) { cars.driven().fit(kind, part.gainpower); });
     stats_->show(cars().driven());
 }

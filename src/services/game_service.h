@@ -7,6 +7,7 @@
 
 namespace game {
 
+/// An answer to `signIn`. A service that had first to start says `Init`, and must be asked again.
 struct SignInEvent {
     enum class Name { Init, Login, Logout };
 
@@ -14,11 +15,13 @@ struct SignInEvent {
     bool isError = false;
 };
 
+/// The answer to `openSnapshot`.
 struct SnapshotEvent {
     std::string snapshotId;
     bool isError = false;
 };
 
+/// An achievement as the service knows it. A revealed one has yet to be unlocked.
 struct AchievementStatus {
     enum class State { Hidden, Revealed, Unlocked };
 

@@ -47,11 +47,7 @@ LocalProfile ProfileFile::load()
 
 void ProfileFile::save(const LocalProfile& profile)
 {
-    const std::string text = nlohmann::json(profile).dump();
-    if (files_.write(kFile, text))
-        files_.write(kSpare, text);
-    else
-        files_.postpone(kSpare, text);
+    files_.writeWithSpare(kFile, kSpare, nlohmann::json(profile).dump());
 }
 
 } // namespace game

@@ -43,7 +43,8 @@ void OfflineGameService::showAchievements()
 
 void OfflineGameService::submitScore(std::string_view leaderboardId, int score)
 {
-    if (signedIn_ && score > bestScore(leaderboardId)) {
+    const std::optional<int> best = bestScore(leaderboardId);
+    if (signedIn_ && (!best || score > *best)) {
         profile_.bestScores[std::string(leaderboardId)] = score;
         file_.save(profile_);
     }

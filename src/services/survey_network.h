@@ -6,6 +6,7 @@
 
 namespace game {
 
+/// What has become of the network or of its survey.
 struct SurveyEvent {
     enum class Phase { Init, Loaded, Closed, Completed, Failed };
 

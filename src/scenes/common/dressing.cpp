@@ -1,4 +1,4 @@
-#include "scenes/common/scenery.h"
+#include "scenes/common/dressing.h"
 
 namespace game {
 namespace {
