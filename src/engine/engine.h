@@ -48,7 +48,7 @@ public:
 
     /// Shows an overlay as soon as the running callback has returned. The arguments are its
     /// constructor's, after the engine.
-    template <typename Kind, typename... Arguments>
+    template <class Kind, class... Arguments>
     void open(Arguments&&... arguments)
     {
         opening_.push_back(std::make_unique<Kind>(*this, std::forward<Arguments>(arguments)...));

@@ -12,7 +12,7 @@ public:
     using Chainable::Chainable;
 
     /// Makes an object in front of the others. The arguments are its constructor's, after the stage.
-    template <typename Kind, typename... Arguments>
+    template <class Kind, class... Arguments>
     Kind& add(Arguments&&... arguments)
     {
         auto node = std::make_unique<Kind>(stage(), std::forward<Arguments>(arguments)...);

@@ -116,7 +116,7 @@ private:
 };
 
 /// Gives a kind of object setters that chain and keep its type: `add<Image>(...).at(x, y).hidden()`.
-template <typename Self, typename Base = Node>
+template <class Self, class Base = Node>
 class Chainable : public Base {
 public:
     using Base::Base;

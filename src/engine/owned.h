@@ -8,7 +8,7 @@ namespace engine {
 
 /// Keeps an object on the stage: it is removed when this handle is dropped, reset or given another.
 /// The handle reads as empty once the object is gone, by whatever means.
-template <typename Kind>
+template <class Kind>
 class Owned {
 public:
     Owned() = default;

@@ -15,7 +15,7 @@ public:
     int between(int lowest, int highest);
 
     /// One element of a list that is not empty.
-    template <typename List>
+    template <class List>
     const auto& pick(const List& list)
     {
         return *std::next(std::begin(list), between(0, static_cast<int>(std::size(list)) - 1));

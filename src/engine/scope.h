@@ -43,7 +43,7 @@ public:
     Task transition(Node& node, Transition transition);
 
     /// Wraps a callback that is handed to someone who may outlive this scope: it then does nothing.
-    template <typename Callback>
+    template <class Callback>
     auto guard(Callback callback) const
     {
         return [owner = watch(), callback = std::move(callback)](auto&&... arguments) {

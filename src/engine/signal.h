@@ -8,7 +8,7 @@
 namespace engine {
 
 /// An event that any number of listeners hear, each for as long as its scope lasts.
-template <typename... Arguments>
+template <class... Arguments>
 class Signal {
 public:
     void connect(const Scope& scope, std::function<void(Arguments...)> callback)

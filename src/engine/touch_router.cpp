@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 /// Calls `visit` with every shown object that `point` (in the parent's coordinates) lies on, front to back.
-template <typename Visit>
+template <class Visit>
 void forEachUnder(Node& node, Vec2 point, const Visit& visit)
 {
     if (node.alpha() <= 0)

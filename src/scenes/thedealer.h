@@ -14,7 +14,7 @@ public:
     void create() override;
 
 private:
-    bool offers(int /*id*/) const override { return true; }
+    bool offers(int) const override { return true; }
     void describeCar() override;
 
     void addStats();

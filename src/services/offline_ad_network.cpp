@@ -9,7 +9,7 @@ OfflineAdNetwork::OfflineAdNetwork(engine::Engine& engine, std::function<Languag
     : engine_(engine), language_(std::move(language)), scope_(engine.scheduler())
 {}
 
-void OfflineAdNetwork::start(Listener listener, const Settings& /*settings*/)
+void OfflineAdNetwork::start(Listener listener, const Settings&)
 {
     listener_ = std::move(listener);
     report(AdPhase::Init);

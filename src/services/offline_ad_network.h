@@ -13,7 +13,7 @@ public:
     OfflineAdNetwork(engine::Engine& engine, std::function<Language()> language);
 
     void start(Listener listener, const Settings& settings) override;
-    bool canShow(AdType /*type*/) const override { return listener_ != nullptr; }
+    bool canShow(AdType) const override { return listener_ != nullptr; }
     void show(AdType type) override;
 
 private:

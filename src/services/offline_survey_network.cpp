@@ -2,7 +2,7 @@
 
 namespace game {
 
-void OfflineSurveyNetwork::start(Listener listener, const Settings& /*settings*/)
+void OfflineSurveyNetwork::start(Listener listener, const Settings&)
 {
     listener_ = std::move(listener);
     report(SurveyEvent::Phase::Init);

@@ -16,8 +16,8 @@ struct FakeAdNetwork : AdNetwork {
         listener = std::move(heard);
         consent = settings.consent;
     }
-    bool canShow(AdType /*type*/) const override { return false; }
-    void show(AdType /*type*/) override {}
+    bool canShow(AdType) const override { return false; }
+    void show(AdType) override {}
 
     Listener listener;
     bool consent = false;

@@ -39,7 +39,8 @@ TEST_F(Rendering, AMultiplyingShapeFadesWithItsOpacity)
     shade.setAlpha(0.5F);
     const std::string faded = picture();
     EXPECT_FALSE(faded == dark);
-    shade.withAlpha(1).filled(engine::Color::grey(0.5F));
+    shade.remove();
+    view().add<engine::Shape>(area, engine::Color::grey(0.5F)).blended(engine::Blend::Multiply);
     EXPECT_TRUE(faded == picture());
 }
 

@@ -1,17 +1,12 @@
+#include "engine/utf8.h"
 #include "texts/general_texts.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 
 namespace game {
 namespace {
-
-auto characters(std::string_view text)
-{
-    return std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xc0U) != 0x80U; });
-}
 
 TEST(GeneralTexts, EveryLabelFitsItsButtonAndEveryAchievementHasItsOwnLine)
 {
@@ -20,7 +15,7 @@ TEST(GeneralTexts, EveryLabelFitsItsButtonAndEveryAchievementHasItsOwnLine)
         const GeneralTexts& texts = generalTexts(language);
         for (int number = 1; number <= kChampionshipCount; ++number) {
             for (const auto label : {texts.championsbtexttable[number], texts.currentchampracetable[number]})
-                EXPECT_TRUE(!label.empty() && characters(label) <= 12) << number << ' ' << label;
+                EXPECT_TRUE(!label.empty() && engine::utf8::length(label) <= 12) << number << ' ' << label;
             for (int badge = 1; badge <= kBadgeCount; ++badge)
                 lines.insert(texts.achievementchamptext(badge, number));
         }
