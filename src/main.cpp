@@ -6,7 +6,10 @@
 #include "platform/window_size.h"
 #include "startup.h"
 
+#include <cstdint>
 #include <ctime>
+#include <filesystem>
+#include <string>
 
 int main(int argc, char** argv) // NOLINT(bugprone-exception-escape): only declaring an option twice throws
 {

@@ -5,6 +5,8 @@
 #include "scenes/scene_table.h"
 #include "ui/sounds.h"
 
+#include <string_view>
+
 namespace game {
 namespace {
 

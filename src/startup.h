@@ -5,6 +5,8 @@
 #include "services/offline_game_service.h"
 #include "services/offline_survey_network.h"
 
+#include <optional>
+
 namespace game {
 
 /// In content units: what every screen shows, whatever its shape.

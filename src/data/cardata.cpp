@@ -3,6 +3,8 @@
 #include "data/record_fields.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace game {
 namespace {

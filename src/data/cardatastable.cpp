@@ -2,6 +2,8 @@
 
 #include "data/record_fields.h"
 
+#include <limits>
+
 namespace game {
 namespace {
 

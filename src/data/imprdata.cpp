@@ -3,6 +3,7 @@
 #include "data/record_fields.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace game {
 namespace {

@@ -3,6 +3,8 @@
 #include "data/imprdata.h"
 #include "data/record_fields.h"
 
+#include <string>
+
 namespace game {
 
 int FittedParts::fittedLevel(PartKind kind, int car) const

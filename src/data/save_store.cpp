@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <stdexcept>
 
 namespace game {
 

@@ -2,6 +2,8 @@
 
 #include "data/record_fields.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace game {

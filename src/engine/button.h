@@ -6,6 +6,10 @@
 #include "engine/shape.h"
 #include "engine/text.h"
 
+#include <memory>
+#include <optional>
+#include <string_view>
+
 namespace engine {
 
 /// A control that acts when a finger that came down on it lifts over it.

@@ -8,6 +8,11 @@
 #include "engine/signal.h"
 #include "engine/stage.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace engine {
 
 /// The depths of the game's stage, back to front.

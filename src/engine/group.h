@@ -2,6 +2,8 @@
 
 #include "engine/node.h"
 
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include "engine/painter.h"
 #include "engine/stage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {

@@ -2,6 +2,10 @@
 
 #include "engine/node.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace engine {
 
 struct Texture;

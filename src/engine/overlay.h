@@ -3,6 +3,9 @@
 #include "engine/scope.h"
 #include "engine/stage.h"
 
+#include <string>
+#include <string_view>
+
 namespace engine {
 
 class Engine;

@@ -3,8 +3,11 @@
 #include "engine/painter.h"
 #include "engine/stage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <random>
+#include <string>
 
 namespace engine {
 namespace {

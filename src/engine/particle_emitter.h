@@ -4,6 +4,9 @@
 #include "engine/graphics.h"
 #include "engine/node.h"
 
+#include <optional>
+#include <string_view>
+
 namespace engine {
 
 /// A value and how far each particle may differ from it, either way.

@@ -3,6 +3,12 @@
 #include "engine/scene.h"
 #include "engine/shape.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace engine {
 
 /// Shows one scene at a time and takes the game from one to the next.

@@ -2,6 +2,7 @@
 
 #include "engine/node.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {

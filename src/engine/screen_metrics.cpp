@@ -1,5 +1,7 @@
 #include "engine/screen_metrics.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "engine/stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {

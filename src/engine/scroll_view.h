@@ -4,6 +4,8 @@
 #include "engine/scope.h"
 #include "engine/shape.h"
 
+#include <optional>
+
 namespace engine {
 
 /// A window onto content that is longer than itself, moved along one axis by a finger or the mouse wheel.

@@ -2,6 +2,7 @@
 
 #include "engine/painter.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 

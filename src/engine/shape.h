@@ -3,6 +3,8 @@
 #include "engine/graphics.h"
 #include "engine/node.h"
 
+#include <optional>
+
 namespace engine {
 
 /// A rectangle with a fill and an outline. With rounded corners it can be a pill or a circle.

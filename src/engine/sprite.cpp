@@ -3,6 +3,10 @@
 #include "engine/painter.h"
 #include "engine/stage.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
 namespace engine {
 
 Sprite::Sprite(Stage& stage, const ImageSheet& sheet)

@@ -3,6 +3,10 @@
 #include "engine/clock.h"
 #include "engine/node.h"
 
+#include <optional>
+#include <span>
+#include <string_view>
+
 namespace engine {
 
 struct Texture;

@@ -6,6 +6,10 @@
 #include "engine/screen_metrics.h"
 #include "engine/touch_router.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace engine {
 
 /// An object as it stands on the screen.

@@ -4,7 +4,9 @@
 #include "engine/stage.h"
 #include "engine/utf8.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace engine {
 namespace {

@@ -3,6 +3,9 @@
 #include "engine/graphics.h"
 #include "engine/node.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "engine/node.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "libraries/color_choice.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

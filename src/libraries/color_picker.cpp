@@ -3,6 +3,8 @@
 #include "engine/stage.h"
 #include "libraries/color_choice.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

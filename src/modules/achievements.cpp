@@ -8,6 +8,8 @@
 #include "texts/general_texts.h"
 #include "ui/theme.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "engine/scope.h"
 #include "services/game_service.h"
 
+#include <vector>
+
 namespace game {
 
 struct Context;

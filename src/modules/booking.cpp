@@ -2,6 +2,7 @@
 
 #include "data/achievement.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 

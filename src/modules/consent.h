@@ -2,6 +2,8 @@
 
 #include "engine/preferences.h"
 
+#include <string_view>
+
 namespace game {
 
 inline constexpr std::string_view kConsentCategory = "app";

@@ -7,6 +7,7 @@
 #include "ui/sounds.h"
 
 #include <sstream>
+#include <string>
 
 namespace game {
 namespace {

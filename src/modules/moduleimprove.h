@@ -5,6 +5,9 @@
 #include "texts/general_texts.h"
 #include "ui/theme.h"
 
+#include <functional>
+#include <string_view>
+
 namespace game {
 
 /// The workshop's parts box: a strip of one kind's parts, in which the player picks a part for the driven car

@@ -4,6 +4,9 @@
 #include "data/cloud_record.h"
 #include "modules/context.h"
 
+#include <string_view>
+#include <utility>
+
 namespace game {
 namespace {
 

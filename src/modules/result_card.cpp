@@ -3,7 +3,10 @@
 #include "engine/particle_emitter.h"
 #include "engine/stage.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <string_view>
 
 namespace game {
 namespace {

@@ -4,6 +4,9 @@
 #include "texts/general_texts.h"
 #include "ui/theme.h"
 
+#include <array>
+#include <string>
+
 namespace game {
 
 /// What the result panel shows: a veil over the race and, on a card, three lines, the choices and a picture

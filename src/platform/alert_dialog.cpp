@@ -2,6 +2,8 @@
 
 #include "engine/button.h"
 
+#include <string>
+
 namespace platform {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "engine/device.h"
 #include "engine/overlay.h"
 
+#include <optional>
+
 namespace platform {
 
 /// The system's alert box, drawn over the game. Each button's id is its label.

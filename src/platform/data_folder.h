@@ -3,6 +3,9 @@
 #include "engine/storage.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace platform {
 

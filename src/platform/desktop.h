@@ -3,6 +3,11 @@
 #include "platform/desktop_device.h"
 #include "platform/sdl_graphics.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
 namespace platform {
 
 /// A phone on a desktop: the window, the loudspeakers and the loop that runs the engine in real time.

@@ -2,6 +2,11 @@
 
 #include "engine/device.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace platform {
 
 /// A desktop standing in for the phone's system: alerts, the browser, the mail form and quitting.

@@ -3,6 +3,7 @@
 #include "platform/keyboard.h"
 #include "platform/window.h"
 
+#include <cstdint>
 #include <map>
 
 union SDL_Event;

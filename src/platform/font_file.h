@@ -3,6 +3,7 @@
 #include "platform/handle.h"
 
 #include <filesystem>
+#include <memory>
 #include <unordered_map>
 
 struct SDL_Surface;

@@ -4,6 +4,9 @@
 #include "platform/texture_store.h"
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {

@@ -5,6 +5,13 @@
 #include "platform/sdl_graphics.h"
 #include "platform/silent_output.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace platform {
 
 /// A phone with no window and no sound card, for whoever steps the engine by hand. It draws and mixes only

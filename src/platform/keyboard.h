@@ -2,7 +2,10 @@
 
 #include "engine/engine.h"
 
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace platform {
 

@@ -3,7 +3,11 @@
 #include "engine/sound_output.h"
 #include "platform/openal_voice.h"
 
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 struct ALCdevice_struct;
 struct ALCcontext_struct;

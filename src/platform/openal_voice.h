@@ -3,6 +3,9 @@
 #include "platform/sound_file.h"
 
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace platform {
 

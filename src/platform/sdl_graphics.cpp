@@ -2,6 +2,7 @@
 
 #include "platform/sdl_blend.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {

@@ -4,6 +4,11 @@
 #include "platform/glyph_atlas.h"
 #include "platform/window.h"
 
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
 struct SDL_Vertex;
 
 namespace platform {

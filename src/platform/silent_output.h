@@ -3,6 +3,9 @@
 #include "engine/sound_output.h"
 #include "platform/sound_file.h"
 
+#include <filesystem>
+#include <string>
+
 namespace platform {
 
 /// The output of a machine with no sound device: it knows how long each sound is and plays none.

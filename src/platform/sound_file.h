@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 #include "platform/handle.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 

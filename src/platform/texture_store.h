@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 struct SDL_Renderer;
 struct SDL_Surface;

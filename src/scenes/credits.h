@@ -2,6 +2,8 @@
 
 #include "scenes/common/panel_screen.h"
 
+#include <string_view>
+
 namespace game {
 
 /// The three people who made the game, and their roles.

@@ -2,6 +2,8 @@
 
 #include "scenes/common/screen.h"
 
+#include <string_view>
+
 namespace game {
 
 /// The choice between a street race, a championship and the story, as three picture cards.

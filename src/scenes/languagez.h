@@ -2,6 +2,8 @@
 
 #include "scenes/common/screen.h"
 
+#include <string_view>
+
 namespace game {
 
 /// The first screen of every run. It waits for a language, unless one is stored and nobody asked to change

@@ -2,6 +2,8 @@
 
 #include "config.h"
 
+#include <string>
+
 namespace game {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "scenes/common/screen.h"
 
+#include <string_view>
+
 namespace game {
 
 /// The hub of the game: the ways to every other screen, the game service's two screens, the music and sound

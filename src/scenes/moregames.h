@@ -3,6 +3,8 @@
 #include "scenes/common/panel_screen.h"
 #include "services/promoted_games.h"
 
+#include <string_view>
+
 namespace game {
 
 /// Promotes two other games, chosen by the player's language, each with a button to its store page.

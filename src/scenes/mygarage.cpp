@@ -2,6 +2,10 @@
 
 #include "scenes/common/speaker.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace game {
 namespace {
 

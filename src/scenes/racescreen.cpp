@@ -1,5 +1,7 @@
 #include "scenes/racescreen.h"
 
+#include <utility>
+
 namespace game {
 
 void RaceScreen::create()

@@ -3,6 +3,8 @@
 #include "modules/race/race_driver.h"
 #include "scenes/common/screen.h"
 
+#include <optional>
+
 namespace game {
 
 /// The screen on which one race runs. It hosts the race driver, and turns the result panel's answer into the

@@ -20,7 +20,9 @@
 #include "scenes/theimprove.h"
 #include "scenes/thepainter.h"
 
+#include <array>
 #include <stdexcept>
+#include <string>
 
 namespace game {
 namespace {

@@ -2,6 +2,9 @@
 
 #include "modules/context.h"
 
+#include <memory>
+#include <string_view>
+
 namespace game {
 
 /// Loads the screen of this name. Throws `std::invalid_argument` when there is none.

@@ -2,6 +2,8 @@
 
 #include "scenes/common/panel_screen.h"
 
+#include <string_view>
+
 namespace game {
 
 /// The ways to the privacy page, the consent question, the language choice, the credits and more games. It

@@ -4,6 +4,8 @@
 #include "scenes/common/typed_speech.h"
 #include "texts/story_texts.h"
 
+#include <array>
+
 namespace game {
 namespace {
 

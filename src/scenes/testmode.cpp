@@ -5,6 +5,9 @@
 #include "scenes/common/dressing.h"
 #include "scenes/common/typed_speech.h"
 
+#include <array>
+#include <string_view>
+
 namespace game {
 namespace {
 

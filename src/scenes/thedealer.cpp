@@ -2,6 +2,8 @@
 
 #include "scenes/common/speaker.h"
 
+#include <string_view>
+
 namespace game {
 namespace {
 

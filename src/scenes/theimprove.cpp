@@ -2,6 +2,9 @@
 
 #include "engine/scroll_view.h"
 
+#include <functional>
+#include <string_view>
+
 namespace game {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "scenes/common/speaker.h"
 #include "scenes/common/stat_panel.h"
 
+#include <optional>
+
 namespace game {
 
 /// The workshop: the driven car with its figures, and a strip of the kinds of part, each of which opens the

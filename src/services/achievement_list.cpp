@@ -4,6 +4,9 @@
 #include "engine/scroll_view.h"
 #include "services/progress_bar.h"
 
+#include <string>
+#include <string_view>
+
 namespace game {
 namespace {
 

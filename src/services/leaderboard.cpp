@@ -1,5 +1,7 @@
 #include "services/leaderboard.h"
 
+#include <string>
+
 namespace game {
 namespace {
 

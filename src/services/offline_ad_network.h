@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "services/ad_network.h"
 
+#include <functional>
+
 namespace game {
 
 /// An ad network that needs no connection: it promotes the maker's own games in turn. Once started it is

@@ -5,6 +5,12 @@
 #include "services/game_service.h"
 #include "services/local_profile.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace game {
 
 /// A game service that needs no connection: the account is a profile in the app's storage, and signing in

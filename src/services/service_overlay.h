@@ -3,6 +3,8 @@
 #include "engine/overlay.h"
 #include "ui/theme.h"
 
+#include <string_view>
+
 namespace game {
 
 /// A service's own screen: a picture that hides the game, under a title bar with a close button.

@@ -2,6 +2,7 @@
 
 #include "ui/street_tiles.h"
 
+#include <array>
 #include <cmath>
 
 namespace game {

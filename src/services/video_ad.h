@@ -6,6 +6,7 @@
 #include "texts/general_texts.h"
 #include "ui/car_view.h"
 
+#include <functional>
 #include <list>
 
 namespace game {

@@ -3,6 +3,9 @@
 #include "data/language.h"
 #include "texts/phrase.h"
 
+#include <string>
+#include <string_view>
+
 namespace game {
 
 /// The texts of the question on personalised ads and of its two answers, in one language.

@@ -1,6 +1,7 @@
 #include "texts/general_texts.h"
 
 #include <array>
+#include <string_view>
 
 namespace game {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "ui/car_parts.h"
 
+#include <span>
+
 namespace game {
 namespace {
 

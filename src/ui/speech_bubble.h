@@ -2,6 +2,8 @@
 
 #include "ui/theme.h"
 
+#include <string_view>
+
 namespace game {
 
 /// A white bubble with black text, its tail at the lower left. Text that would not fit shrinks.

@@ -5,6 +5,8 @@
 #include "engine/scope.h"
 #include "engine/screen_metrics.h"
 
+#include <string_view>
+
 /// The game's look: the colours, frames and lettering that every screen is made of.
 namespace game {
 

@@ -3,6 +3,8 @@
 #include "engine/stage.h"
 #include "modules/race/instruments.h"
 
+#include <vector>
+
 namespace game {
 namespace {
 

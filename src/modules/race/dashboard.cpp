@@ -2,6 +2,8 @@
 
 #include "modules/race/tick.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 

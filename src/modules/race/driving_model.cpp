@@ -1,5 +1,6 @@
 #include "modules/race/driving_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {

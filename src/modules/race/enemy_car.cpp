@@ -1,5 +1,7 @@
 #include "modules/race/enemy_car.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 

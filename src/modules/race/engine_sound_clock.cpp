@@ -1,5 +1,6 @@
 #include "modules/race/engine_sound_clock.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {

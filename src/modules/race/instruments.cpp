@@ -2,6 +2,9 @@
 
 #include "engine/stage.h"
 
+#include <string>
+#include <string_view>
+
 namespace game {
 namespace {
 

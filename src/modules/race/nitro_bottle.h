@@ -2,6 +2,8 @@
 
 #include "data/shared_state.h"
 
+#include <algorithm>
+
 namespace game {
 
 /// The nitro, which fires once a race. While it burns it holds the opponent back a little more each tick.

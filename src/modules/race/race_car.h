@@ -4,6 +4,8 @@
 #include "engine/sprite.h"
 #include "ui/theme.h"
 
+#include <vector>
+
 namespace game {
 
 /// A car on the strip as it is seen: body, wheels, shadow, flames and smoke. It is moved by its driver,

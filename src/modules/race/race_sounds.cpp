@@ -2,6 +2,8 @@
 
 #include "ui/sounds.h"
 
+#include <array>
+
 namespace game {
 namespace {
 

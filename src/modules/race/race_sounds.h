@@ -3,6 +3,10 @@
 #include "data/seconddata.h"
 #include "engine/engine.h"
 
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
 namespace game {
 
 /// Every sound of one race, each on a channel of its own. Others say when; dropping it silences them all.

@@ -2,6 +2,8 @@
 
 #include "modules/race/verdict.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace game {

@@ -5,6 +5,8 @@
 #include "ui/theme.h"
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 namespace game {
 

@@ -2,6 +2,8 @@
 
 #include "engine/stage.h"
 
+#include <string_view>
+
 namespace game {
 namespace {
 

@@ -2,6 +2,9 @@
 
 #include "scenes/common/car_screen.h"
 
+#include <optional>
+#include <string_view>
+
 namespace game {
 
 /// A screen that shows a range of cars one at a time, with an arrow on either side. An arrow with no car

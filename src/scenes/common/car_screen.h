@@ -5,6 +5,10 @@
 #include "scenes/common/screen.h"
 #include "ui/car_view.h"
 
+#include <functional>
+#include <memory>
+#include <string_view>
+
 namespace game {
 
 /// What the garage, the dealer, the workshop and the painter have in common: the car records, one car on

@@ -1,5 +1,7 @@
 #include "scenes/common/dressing.h"
 
+#include <string>
+
 namespace game {
 namespace {
 

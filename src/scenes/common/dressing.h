@@ -3,6 +3,8 @@
 #include "engine/random.h"
 #include "ui/theme.h"
 
+#include <string_view>
+
 /// What the screens on the way to a race are dressed with.
 namespace game {
 

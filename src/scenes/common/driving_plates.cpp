@@ -2,6 +2,8 @@
 
 #include "engine/utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace game {

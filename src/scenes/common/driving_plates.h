@@ -4,6 +4,8 @@
 #include "texts/general_texts.h"
 #include "ui/theme.h"
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace game {

@@ -2,6 +2,8 @@
 
 #include "scenes/common/screen.h"
 
+#include <string_view>
+
 namespace game {
 
 /// The frame of the settings and of the screens behind them: a title over a black panel.

@@ -1,5 +1,7 @@
 #include "scenes/common/row_list.h"
 
+#include <string>
+
 namespace game {
 namespace {
 

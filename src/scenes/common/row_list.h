@@ -3,6 +3,9 @@
 #include "engine/scroll_view.h"
 #include "ui/theme.h"
 
+#include <functional>
+#include <string_view>
+
 namespace game {
 
 /// A panel of rows that scroll up and down, each a button with a note to its right. The buttons slide in

@@ -7,6 +7,9 @@
 #include "ui/sounds.h"
 #include "ui/theme.h"
 
+#include <functional>
+#include <string_view>
+
 namespace game {
 
 /// What every screen of the game has: its own copy of the player record, the texts of the player's language,

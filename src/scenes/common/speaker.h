@@ -2,6 +2,8 @@
 
 #include "ui/speech_bubble.h"
 
+#include <string_view>
+
 namespace game {
 
 /// The character who runs a place: a framed portrait with a speech bubble to its right. It is placed by the

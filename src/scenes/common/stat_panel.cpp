@@ -3,6 +3,7 @@
 #include "engine/stage.h"
 
 #include <cmath>
+#include <string>
 
 namespace game {
 namespace {

@@ -4,6 +4,7 @@
 #include "ui/theme.h"
 
 #include <array>
+#include <string_view>
 
 namespace game {
 

@@ -2,6 +2,8 @@
 
 #include "engine/utf8.h"
 
+#include <algorithm>
+
 namespace game {
 
 TypedSpeech::TypedSpeech(engine::Stage& stage, Scope& scope, const Layout& layout, std::string_view text)

@@ -3,6 +3,7 @@
 #include "ui/theme.h"
 
 #include <span>
+#include <string_view>
 
 namespace game {
 

@@ -3,6 +3,8 @@
 #include "data/language.h"
 #include "scenes/scene_names.h"
 
+#include <string_view>
+
 namespace game {
 
 /// The names of the three consent screens of one language.

@@ -3,6 +3,8 @@
 #include "scenes/common/screen.h"
 #include "texts/consent_texts.h"
 
+#include <string_view>
+
 namespace game {
 
 /// What the consent screens share: a silent white page in the system's font, made to look like a form and
