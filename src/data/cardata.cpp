@@ -59,7 +59,8 @@ void Car::fit(PartKind kind, double gainpower)
 {
     if (kind == PartKind::Nitro)
         return;
-    hpower -= previous[kind];
+    // A file may credit a part with more than the car has, or with less than nothing.
+    hpower = std::min(hpower, std::max(1.0, hpower - previous[kind]));
     previous[kind] = hpower * gainpower / 100;
     hpower += previous[kind];
 }

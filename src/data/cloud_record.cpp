@@ -26,7 +26,9 @@ constexpr std::array<Field, 3> kFields{{
 /// The snapshot may have been written anywhere, so its numbers are held to what a save file can store.
 int reputationIn(const json& field)
 {
-    const json value = field.is_string() ? json::parse(field.get<std::string>(), nullptr, false) : field;
+    // No copy of the field: copying a deeply nested one would exhaust the stack.
+    const json spelt = field.is_string() ? json::parse(field.get<std::string>(), nullptr, false) : json();
+    const json& value = field.is_string() ? spelt : field;
     if (!value.is_number())
         return 0;
     return static_cast<int>(std::clamp<double>(value.get<double>(), 0, std::numeric_limits<int>::max()));

@@ -1,9 +1,8 @@
 #include "modules/booking.h"
 
 #include "data/achievement.h"
+#include "data/counting.h"
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace game {
@@ -21,10 +20,9 @@ struct Bonus {
 constexpr Numbered<Bonus, kBadgeCount> kStreetBonus{
     {{{10, 10}, {20, 5}, {40, 20}, {5, 1}, {10, 2}, {20, 3}}}};
 
-/// Stops at the largest value, which a restore from the cloud can bring.
 int raise(int& value, int gain)
 {
-    return value += std::min(gain, std::numeric_limits<int>::max() - value);
+    return value = raised(value, gain);
 }
 
 /// A reputation that cannot pay the whole penalty is left alone.

@@ -1,5 +1,6 @@
 #include "scenes/thedealer.h"
 
+#include "data/counting.h"
 #include "scenes/common/speaker.h"
 
 #include <string_view>
@@ -88,7 +89,7 @@ void DealerScreen::buyCar()
     play(sound::kPurchase);
     pay(price);
     changeCars([this](CarList& cars) {
-        ++cars.boughtcars;
+        cars.boughtcars = raised(cars.boughtcars, 1);
         cars.generalinfo[shownCar()].izbought = true;
     });
     describeCar();

@@ -29,12 +29,16 @@ constexpr double kFullBoost = 330;
 /// The speed grows by the power ratio over these, or not at all where they are 0.
 constexpr ByGear<double> kSpeedDivisors{{0.5, 0.7, 0.71, 0.73, 8, 1.2, 0}};
 constexpr ByGear<double> kTopGearSpeedDivisors{{0, 0, 0, 0, 1.4, 16, 0}};
+/// Km/h. Even a gear that adds no speed gets a standing car up to this, or its race would never end.
+constexpr double kCrawl = 20;
 /// Metres a tick for each km/h.
 constexpr double kDistanceStep = 0.005;
 constexpr double kDistanceStepOnLimiter = 0.01;
 
 /// Beyond this the climb of second gear would be infinite. No car that the workshop can build comes near it.
 constexpr double kGreatestPowerRatio = 1.9;
+/// Below this a car might never reach the finish. The weakest one on sale has six times as much.
+constexpr double kLeastPowerRatio = 0.01;
 
 } // namespace
 
@@ -42,7 +46,7 @@ DrivingModel::DrivingModel(SharedState& state, ControlMethod method, const CarMo
     : state_(state),
       method_(method),
       topGear_(car.speeds),
-      powerratio_(std::min(powerratio, kGreatestPowerRatio)),
+      powerratio_(std::clamp(powerratio, kLeastPowerRatio, kGreatestPowerRatio)),
       redline_(car.maxrpm + powerratio_),
       windowStart_(redline_ + car.maxrpmLight),
       revdrop_(windowStart_ + car.maxrpmDrop),
@@ -167,7 +171,7 @@ double DrivingModel::speedStep() const
         return 0;
     const double divisor = belowTopGear() ? kSpeedDivisors[gear()] : kTopGearSpeedDivisors[gear()];
     if (divisor == 0)
-        return 0;
+        return pulling() && herospeed_ < kCrawl ? powerratio_ : 0;
     return pulling() ? powerratio_ / divisor + state_.nitro.nitroextraboost : -powerratio_ / divisor;
 }
 

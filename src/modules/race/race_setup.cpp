@@ -1,6 +1,7 @@
 #include "modules/race/race_setup.h"
 
 #include "data/champdatastable.h"
+#include "data/counting.h"
 #include "data/imprdata.h"
 #include "data/imprdataoncar.h"
 
@@ -11,7 +12,7 @@ Opponent streetOpponent(const SharedState& state, const CarCatalogue& catalogue)
 {
     const int id = state.setup.testcarid;
     const CarModel& stock = catalogue.generalinfo[id];
-    return {id, stock.originalhpower + state.series.enemystronger,
+    return {id, raised(stock.originalhpower, state.series.enemystronger),
             stock.originalweight - SharedState::Enemy::enemylighter};
 }
 
