@@ -1,7 +1,6 @@
 #include "playtest/playtest.h"
 
 #include <algorithm>
-#include <iostream>
 #include <stdexcept>
 
 namespace game {
@@ -15,7 +14,7 @@ constexpr int kTappingFinger = 1000;
 Playtest::Playtest(const Options& options)
     : storage_(options.dataDir),
       phone_(options.window, options.sound),
-      game_(phone_.host(kContentSize, options.seed), storage_, std::cerr),
+      game_(phone_.host(kContentSize, options.seed), storage_, *options.errors),
       keyboard_(game_.engine())
 {}
 

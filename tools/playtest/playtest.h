@@ -5,6 +5,8 @@
 #include "platform/keyboard.h"
 #include "startup.h"
 
+#include <iostream>
+
 namespace game {
 
 /// The whole real game with no window and no sound card, run a frame at a time and played through the same
@@ -16,6 +18,7 @@ public:
         std::uint64_t seed = 1;
         engine::Size window{1280, 720};
         platform::Headless::Sound sound = platform::Headless::Sound::Silent;
+        std::ostream* errors = &std::cerr; ///< For mishaps with files.
     };
 
     /// Runs start-up. Throws when the game could not start.

@@ -1,0 +1,192 @@
+#include "config.h"
+#include "data/cardata.h"
+#include "playtest/commands.h"
+#include "stress/stress_journey.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr double kHuge = std::numeric_limits<double>::max();
+constexpr double kTiny = std::numeric_limits<double>::min();
+
+constexpr std::string_view kCars = "settings1.json";
+constexpr std::string_view kModels = "settingsstable1.json";
+constexpr std::string_view kPlayer = "seconddata.json";
+constexpr std::string_view kProgress = "champions1.json";
+constexpr std::string_view kLineUp = "championsstable1.json";
+constexpr std::string_view kFitted = "improvementsoncar1.json";
+
+/// Sets every number in a file whose path holds `part`.
+struct Edit {
+    std::string_view file;
+    std::string_view part;
+    double value;
+};
+
+struct Save {
+    std::string name;
+    std::vector<Edit> edits;
+};
+
+void PrintTo(const Save& save, std::ostream* out)
+{
+    *out << save.name;
+}
+
+void setAll(json& place, const std::string& path, const Edit& edit)
+{
+    if (place.is_structured()) {
+        for (const auto& [key, inner] : place.items())
+            setAll(inner, path + "/" + key, edit);
+    } else if (place.is_number() && path.find(edit.part) != std::string::npos) {
+        place = edit.value;
+    }
+}
+
+class HostileSaves : public StressJourney {
+protected:
+    void apply(const Edit& edit)
+    {
+        const std::string file(edit.file);
+        json record = json::parse(runCommand(game(), "load " + file));
+        const json before = record;
+        setAll(record, "", edit);
+        ASSERT_NE(record, before) << edit.part;
+        runCommand(game(), "save " + file + " " + record.dump());
+    }
+
+    void visit(std::string_view scene)
+    {
+        open(scene);
+        game().step(engine::kFramesPerSecond);
+    }
+
+    void goShopping()
+    {
+        visit(scene::kDealer);
+        press("rightbutton");
+        press("buythecar");
+        visit(scene::kWorkshop);
+        for (const char* id : {"improveturbo", "1"})
+            press(id);
+        if (game().find("buypart"))
+            press("buypart");
+        draw();
+        visit(scene::kPainter);
+        visit(scene::kGarage);
+    }
+
+    void race(RaceKind kind, ControlMethod method)
+    {
+        change<PlayerRecord>([method](PlayerRecord& player) { player.driving.carcontrolmethod = method; });
+        state().setup.racekind = kind;
+        state().series.enemystronger = 1; // as after a win
+        visit(scene::kRace);
+        press("shifterarea");
+        stepUntil([this] { return state().race.racestarted; });
+        // Into top gear from a standstill: the slowest way to the finish.
+        for (int gear = 1; gear < 7; ++gear)
+            for (const bool down : {true, false})
+                game().key("Return", down);
+        game().key("N", true);
+        game().key("N", false);
+        if (kind == RaceKind::Street && method == ControlMethod::GearsOnly) {
+            game().step(engine::kFramesPerSecond);
+            draw();
+        }
+        driveToTheFinish();
+        goHome();
+    }
+
+    void tour()
+    {
+        goShopping();
+        visit(scene::kChampionships);
+        visit(scene::kLadder);
+        for (const RaceKind kind : {RaceKind::Street, RaceKind::Championship}) {
+            for (const auto method :
+                 {ControlMethod::GasOnly, ControlMethod::GearsOnly, ControlMethod::GearsAndGas})
+                race(kind, method);
+        }
+    }
+};
+
+class HostileSave : public HostileSaves, public testing::WithParamInterface<Save> {};
+
+TEST_P(HostileSave, IsPlayedWithoutMishap)
+{
+    open(scene::kMenu);
+    apply({kPlayer, "/coins", Coins::kCeiling});
+    for (const Edit& edit : GetParam().edits)
+        apply(edit);
+    tour();
+    expectReadableSaves();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Stress, HostileSave, testing::Values(
+    Save{"CountersAtTheirLimit", {{kPlayer, "reputation", kIntMax}, {kPlayer, "TCS", kIntMax},
+                                  {kCars, "boughtcars", kIntMax}, {kCars, "topspeed", kIntMax},
+                                  {kCars, "handling", kIntMax}, {kProgress, "currentrace", kIntMax},
+                                  {kProgress, "champprize", kHuge}, {kCars, "hpower", 900}}},
+    Save{"BoundlessPower", {{kCars, "hpower", kHuge}, {kCars, "weight", 1}, {kCars, "color", kHuge}}},
+    Save{"NoPower", {{kCars, "hpower", kTiny}, {kCars, "weight", kIntMax}, {kCars, "color", -kHuge}}},
+    Save{"PartsThatGaveMoreThanTheCarHas", {{kCars, "previous", 5000}}},
+    Save{"PartsThatTookPowerAway", {{kCars, "previous", -kHuge}}},
+    Save{"EveryPartAtOnce", {{kFitted, "Buy", 1}, {kFitted, "Active", 1}, {kCars, "iz", 1}}},
+    Save{"NoCarOwned", {{kCars, "iz", 0}, {kCars, "chosencar", kCarCount}}},
+    Save{"TenRacesInTheLastChampionship", {{kProgress, "maxraces", 10}, {kProgress, "currentrace", 9},
+                                           {kProgress, "champnumber", 25}, {kProgress, "champtotal", 1},
+                                           {kCars, "hpower", 2000}}},
+    Save{"SevenGears", {{kModels, "speeds", 7}}},
+    Save{"OneGear", {{kModels, "speeds", 1}}},
+    Save{"BoundlessRivals", {{kLineUp, "idHP", kIntMax}, {kLineUp, "idWG", 1},
+                             {kModels, "originalhpower", kIntMax}}}),
+    testing::PrintToStringParamName());
+// clang-format on
+
+TEST_F(HostileSaves, NoProfileKeepsTheGameServiceFromWorking)
+{
+    const auto withCloudSave = [](const std::string& contents) {
+        return json{{"unlocked", {"", "unheard of"}},
+                    {"bestScores", {{config::leaderboardId, -kIntMax}}},
+                    {"snapshots", {{"userGameDATA01", {{"contents", contents}, {"description", ""}}}}}}
+            .dump();
+    };
+    const std::string deeplyNested = std::string(200'000, '[') + std::string(200'000, ']');
+    const std::vector<std::string> profiles{
+        "",
+        "\xff\xfe{",
+        "null",
+        deeplyNested,
+        R"({"unlocked": 1, "bestScores": [], "snapshots": 0})",
+        R"({"unlocked": [], "bestScores": {"a": 1e300}, "snapshots": {}})",
+        withCloudSave(R"({"jreputationrace": 1e300, "jreputationchamp": "-7", "jreputationstory": {}})"),
+        withCloudSave("[1, 2]"),
+        withCloudSave(R"({"jreputationrace": )" + deeplyNested + "}"),
+    };
+    for (const std::string& profile : profiles) {
+        SCOPED_TRACE(profile.substr(0, 100));
+        std::ofstream(options.dataDir / "gameservice.profile") << profile;
+        restart();
+        open(scene::kMenu);
+        for (const auto& [id, overlay] :
+             {std::pair{"achievements", "achievements"}, {"rate", "leaderboard"}}) {
+            press(id);
+            stepUntil([&, name = overlay] { return game().overlay() == name; });
+            goHome();
+        }
+        errors.str("");
+        expectReadableSaves();
+    }
+}
+
+} // namespace
+} // namespace game
