@@ -89,10 +89,13 @@ SaveStore::~SaveStore() = default;
 void SaveStore::ensureSaveFiles()
 {
     for (Slot& slot : slots_) {
-        if (!slot.isProgress() || !files_.read(slot.file.name)) {
-            slot.holdDefaults();
+        const auto text = files_.read(slot.file.name);
+        if (slot.isProgress() && text)
+            continue;
+        slot.holdDefaults();
+        // A write waits for the disk, and a reference file is nearly always right already.
+        if (!text || codec_.decode(*text) != slot.document.dump())
             write(slot, slot.isProgress());
-        }
     }
 }
 
