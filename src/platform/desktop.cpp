@@ -29,9 +29,10 @@ engine::FramePacer::Seconds now()
 
 Desktop::Desktop(const std::string& title, engine::Size windowSize, Window::Mode mode)
     : assets_(findAssetFolder()),
+      soundOpening_(std::async(std::launch::async, openSound, assets_)),
       window_(title, windowSize, mode),
       graphics_(assets_),
-      sound_(openSound(assets_)),
+      sound_(soundOpening_.get()),
       device_([](const std::string& address) { SDL_OpenURL(address.c_str()); })
 {
     window_.setIcon(assets_ / "images/icon.png");

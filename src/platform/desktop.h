@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
 
 private:
     std::filesystem::path assets_;
+    /// The window and the sound device are both slow to open, so they open side by side.
+    std::future<std::unique_ptr<engine::SoundOutput>> soundOpening_;
     Window window_;
     SdlGraphics graphics_;
     std::unique_ptr<engine::SoundOutput> sound_;
