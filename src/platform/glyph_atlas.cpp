@@ -23,16 +23,22 @@ void GlyphAtlas::clear()
 {
     glyphs_.clear();
     cursor_ = {};
+    mayGrow_ = true;
+    full_ = false;
 }
 
-GlyphAtlas::Cursor GlyphAtlas::reserve(int width, int height)
+std::optional<GlyphAtlas::Cursor> GlyphAtlas::reserve(int width, int height)
 {
     if (cursor_.x + width > kPageSide)
         cursor_ = {.page = cursor_.page, .y = cursor_.y + cursor_.rowHeight};
     if (cursor_.y + height > kPageSide)
         cursor_ = {.page = cursor_.page + 1};
-    if (cursor_.page == pages_.size())
+    if (cursor_.page == pages_.size()) {
+        full_ = !mayGrow_;
+        if (full_)
+            return std::nullopt;
         pages_.push_back(&textures_.blank(kPageSide));
+    }
 
     const Cursor place = cursor_;
     cursor_.x += width;
@@ -40,8 +46,7 @@ GlyphAtlas::Cursor GlyphAtlas::reserve(int width, int height)
     return place;
 }
 
-const engine::Glyph& GlyphAtlas::glyph(SDL_Renderer* renderer, engine::Font font, int pixelSize,
-                                       char32_t character)
+const engine::Glyph& GlyphAtlas::glyph(engine::Font font, int pixelSize, char32_t character)
 {
     const std::uint64_t key =
         static_cast<std::uint64_t>(font) << 56U | static_cast<std::uint64_t>(pixelSize) << 32U | character;
@@ -53,13 +58,15 @@ const engine::Glyph& GlyphAtlas::glyph(SDL_Renderer* renderer, engine::Font font
     const auto [pixels, left] = file(font).render(character, pixelSize);
     if (!pixels || std::max(pixels->w, pixels->h) > kPageSide)
         return glyph;
-    const Cursor place = reserve(pixels->w, pixels->h);
-    glyph.texture = pages_[place.page];
-    textures_.write(renderer, *glyph.texture, place.x, place.y, *pixels);
+    const std::optional<Cursor> place = reserve(pixels->w, pixels->h);
+    if (!place)
+        return glyph;
+    glyph.texture = pages_[place->page];
+    textures_.write(*glyph.texture, place->x, place->y, *pixels);
 
     constexpr float kTexel = 1.0F / kPageSide;
     const engine::Size size{static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
-    const engine::Vec2 corner{static_cast<float>(place.x), static_cast<float>(place.y)};
+    const engine::Vec2 corner{static_cast<float>(place->x), static_cast<float>(place->y)};
     glyph.source = engine::Rect::from(corner * kTexel, size * kTexel);
     glyph.box = engine::Rect::from({static_cast<float>(left), -std::floor(size.height / 2)}, size);
     return glyph;

@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace platform {
 namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+/// In pixels: a picture that hides all behind it is a backdrop from this size on.
+constexpr float kSmallestBackdrop = 400 * 400;
 
 struct Coverage {
     engine::Rect inked; ///< In shares of the picture.
@@ -47,68 +50,127 @@ Coverage measure(const SDL_Surface& surface)
 
 } // namespace
 
+bool TextureStore::Entry::isBackdrop() const
+{
+    return opaque && texture.pixels.width * texture.pixels.height >= kSmallestBackdrop;
+}
+
 const engine::Texture& TextureStore::picture(std::string_view path)
 {
     if (const auto known = pictures_.find(path); known != pictures_.end())
-        return *known->second;
+        return use(*known->second).texture;
 
-    const Handle<SDL_Surface> decoded(IMG_Load((assets_ / path).c_str()), SDL_FreeSurface);
-    Handle<SDL_Surface> surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), kFormat, 0) : nullptr,
-                                SDL_FreeSurface);
-    if (!surface)
-        throw sdlError("cannot load the picture " + std::string(path));
-    return *pictures_.emplace(path, &add(std::move(surface))).first->second;
+    Handle<SDL_Surface> pixels = decode(path);
+    const Coverage coverage = measure(*pixels);
+    Entry& entry = add(pixels->w, pixels->h);
+    entry.texture.inked = coverage.inked;
+    entry.opaque = coverage.opaque;
+    entry.path = path;
+    pictures_.emplace(path, &entry);
+    hold(entry, std::move(pixels));
+    return entry.texture;
+}
+
+void TextureStore::beginFrame(SDL_Renderer* renderer)
+{
+    if (!std::exchange(renderer_, renderer)) {
+        for (Entry& entry : entries_)
+            hold(entry, std::move(entry.waiting));
+    }
+    ++frame_;
 }
 
 const engine::Texture& TextureStore::blank(int side)
 {
-    Handle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 0, kFormat), SDL_FreeSurface);
-    if (!surface)
-        throw sdlError("cannot make a texture");
-    return add(std::move(surface));
+    Entry& entry = add(side, side);
+    entry.uploaded = makeTexture(side, side);
+    return entry.texture;
 }
 
-const engine::Texture& TextureStore::add(Handle<SDL_Surface> surface)
-{
-    const auto [inked, opaque] = measure(*surface);
-    const engine::Texture texture{static_cast<int>(entries_.size()),
-                                  {static_cast<float>(surface->w), static_cast<float>(surface->h)},
-                                  inked};
-    entries_.push_back({texture, opaque, std::move(surface), {nullptr, SDL_DestroyTexture}});
-    return entries_.back().texture;
-}
-
-TextureStore::Entry& TextureStore::upload(SDL_Renderer* renderer, const engine::Texture& texture)
-{
-    Entry& entry = entries_.at(static_cast<std::size_t>(texture.id));
-    if (const Handle<SDL_Surface> surface = std::move(entry.waiting)) {
-        entry.uploaded.reset(
-            SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
-        if (SDL_UpdateTexture(entry.uploaded.get(), nullptr, surface->pixels, surface->pitch) != 0)
-            throw sdlError("cannot make a texture");
-    }
-    return entry;
-}
-
-void TextureStore::write(SDL_Renderer* renderer, const engine::Texture& texture, int x, int y,
-                         const SDL_Surface& pixels)
+void TextureStore::write(const engine::Texture& texture, int x, int y, const SDL_Surface& pixels)
 {
     const SDL_Rect place{x, y, pixels.w, pixels.h};
-    SDL_UpdateTexture(upload(renderer, texture).uploaded.get(), &place, pixels.pixels, pixels.pitch);
+    SDL_UpdateTexture(entryOf(texture).uploaded.get(), &place, pixels.pixels, pixels.pitch);
 }
 
-SDL_Texture* TextureStore::prepare(SDL_Renderer* renderer, const engine::Brush& brush, bool solid)
+SDL_Texture* TextureStore::prepare(const engine::Brush& brush, bool solid)
 {
-    const Entry& entry = upload(renderer, *brush.texture);
+    const Entry& entry = use(entryOf(*brush.texture));
     SDL_Texture* texture = entry.uploaded.get();
     SDL_SetTextureBlendMode(texture, sdlBlend(brush.blend, solid && entry.opaque));
 
     const SDL_ScaleMode wanted = brush.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     if (SDL_ScaleMode current{}; SDL_GetTextureScaleMode(texture, &current) == 0 && current != wanted) {
-        SDL_RenderFlush(renderer); // the change would reach back to draws that are still queued
+        SDL_RenderFlush(renderer_); // the change would reach back to draws that are still queued
         SDL_SetTextureScaleMode(texture, wanted);
     }
     return texture;
+}
+
+TextureStore::Entry& TextureStore::add(int width, int height)
+{
+    return entries_.emplace_back(Entry{.texture = {static_cast<int>(entries_.size()),
+                                                   {static_cast<float>(width), static_cast<float>(height)}},
+                                       .lastUsed = frame_,
+                                       .waiting = {nullptr, SDL_FreeSurface},
+                                       .uploaded = {nullptr, SDL_DestroyTexture}});
+}
+
+TextureStore::Entry& TextureStore::entryOf(const engine::Texture& texture)
+{
+    return entries_.at(static_cast<std::size_t>(texture.id));
+}
+
+TextureStore::Entry& TextureStore::use(Entry& entry)
+{
+    entry.lastUsed = frame_;
+    if (!entry.uploaded && !entry.waiting)
+        hold(entry, decode(entry.path));
+    return entry;
+}
+
+Handle<SDL_Surface> TextureStore::decode(std::string_view path)
+{
+    const Handle<SDL_Surface> decoded(IMG_Load((assets_ / path).c_str()), SDL_FreeSurface);
+    Handle<SDL_Surface> pixels(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), kFormat, 0) : nullptr,
+                               SDL_FreeSurface);
+    if (!pixels)
+        throw sdlError("cannot load the picture " + std::string(path));
+    ++picturesDecoded_;
+    return pixels;
+}
+
+void TextureStore::hold(Entry& entry, Handle<SDL_Surface> pixels)
+{
+    if (!renderer_) {
+        entry.waiting = std::move(pixels);
+        return;
+    }
+    if (entry.isBackdrop())
+        dropIdleBackdrops(entry);
+    if (!entry.uploaded)
+        entry.uploaded = makeTexture(pixels->w, pixels->h);
+    write(entry.texture, 0, 0, *pixels);
+}
+
+Handle<SDL_Texture> TextureStore::makeTexture(int width, int height) const
+{
+    Handle<SDL_Texture> texture(
+        SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, width, height), SDL_DestroyTexture);
+    if (!texture)
+        throw sdlError("cannot make a texture");
+    return texture;
+}
+
+void TextureStore::dropIdleBackdrops(Entry& heir)
+{
+    for (Entry& entry : entries_) {
+        if (!entry.isBackdrop() || entry.lastUsed == frame_)
+            continue;
+        if (!heir.uploaded && entry.texture.pixels == heir.texture.pixels)
+            heir.uploaded = std::move(entry.uploaded);
+        entry.uploaded.reset();
+    }
 }
 
 } // namespace platform

@@ -1,3 +1,4 @@
+#include "engine/image.h"
 #include "engine/text.h"
 #include "platform/headless.h"
 #include "support/temporary_folder.h"
@@ -15,6 +16,7 @@ protected:
     static constexpr engine::Size kSize{300, 200};
 
     engine::Group& view() { return engine_.plane(engine::Plane::Front); }
+    std::size_t decoded() const { return phone_.picturesDecoded(); }
     /// The bytes of a screenshot.
     std::string picture()
     {
@@ -44,7 +46,7 @@ TEST_F(Rendering, AMultiplyingShapeFadesWithItsOpacity)
     EXPECT_TRUE(faded == picture());
 }
 
-TEST_F(Rendering, GlyphsSurviveOthersFillingSeveralPagesOfTheAtlas)
+TEST_F(Rendering, GlyphsSurviveOthersFillingTheAtlas)
 {
     const std::string blank = picture();
     auto& text = view().add<engine::Text>("Aβ√9", engine::TextStyle{}).at(150, 100);
@@ -52,10 +54,27 @@ TEST_F(Rendering, GlyphsSurviveOthersFillingSeveralPagesOfTheAtlas)
     EXPECT_FALSE(first == blank);
     for (int scale = 10; scale <= 20; ++scale) {
         text.setScale(static_cast<float>(scale));
-        picture();
+        const std::string atOnce = picture();
+        EXPECT_TRUE(picture() == atOnce) << "a full atlas costs no frame its letters";
     }
     text.setScale(1);
     EXPECT_TRUE(picture() == first);
+}
+
+TEST_F(Rendering, ABackdropThatWasDroppedForOthersComesBackTheSame)
+{
+    auto& backdrop = view().add<engine::Image>("images/background.jpg", kSize).at(150, 100);
+    const std::string first = picture();
+    backdrop.setVisible(false);
+    for (const char* other : {"images/backgrounds/newbg1.jpeg", "images/backgrounds/newbg2.jpeg"}) {
+        const engine::Owned shown(view().add<engine::Image>(other, kSize).at(150, 100));
+        EXPECT_FALSE(picture() == first);
+    }
+    const std::size_t decodedBefore = decoded();
+    backdrop.setVisible(true);
+    EXPECT_TRUE(picture() == first);
+    EXPECT_TRUE(picture() == first);
+    EXPECT_EQ(decoded(), decodedBefore + 1);
 }
 
 } // namespace
