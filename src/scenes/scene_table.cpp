@@ -20,6 +20,7 @@
 #include "scenes/theimprove.h"
 #include "scenes/thepainter.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -80,6 +81,13 @@ std::unique_ptr<engine::Scene> loadScene(std::string_view name, Context& context
             return entry.load(context);
     }
     throw std::invalid_argument("there is no scene " + std::string(name));
+}
+
+std::vector<std::string_view> sceneNames()
+{
+    std::vector<std::string_view> names(kScenes.size());
+    std::ranges::transform(kScenes, names.begin(), &Entry::name);
+    return names;
 }
 
 } // namespace game

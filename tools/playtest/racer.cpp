@@ -59,7 +59,7 @@ void Racer::workPaddle()
     }
 }
 
-void Racer::step()
+void Racer::act()
 {
     if (method_ != ControlMethod::GasOnly)
         workPaddle();
@@ -69,6 +69,11 @@ void Racer::step()
         press(kLeftThumb, "nitrobutton");
     if (style_.catchesSlides && state_.traction.tcslosecontrol)
         game_.turn(kTurn);
+}
+
+void Racer::step()
+{
+    act();
     game_.step();
 }
 

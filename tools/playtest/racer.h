@@ -29,6 +29,10 @@ public:
     explicit Racer(Playtest& game) : Racer(game, Style{}) {}
     Racer(Playtest& game, Style style);
 
+    bool over() const { return state_.race.racestarted && !state_.race.gameActive; }
+
+    /// Gives the next frame its input, for a caller that runs the frames itself.
+    void act();
     /// Plays one frame.
     void step();
     /// Plays until `done`. Throws if the race ends first, or never does.
@@ -37,7 +41,6 @@ public:
     bool finish();
 
 private:
-    bool over() const { return state_.race.racestarted && !state_.race.gameActive; }
     bool shiftLightOn();
     void workPaddle();
     void press(int finger, std::string_view id);

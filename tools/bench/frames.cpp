@@ -1,0 +1,83 @@
+#include "bench/bare_scenery.h"
+#include "bench/measurements.h"
+#include "bench/session.h"
+#include "bench/timings.h"
+#include "scenes/scene_table.h"
+
+namespace bench {
+namespace {
+
+using enum Scorecard::Bound;
+using enum platform::Headless::Sound;
+
+constexpr double kFrameMs = engine::ExactMilliseconds(engine::Frames{1}).count();
+
+using TimingsByScene = std::map<std::string_view, Timings>;
+
+/// Times the frame that drops one screen, builds the next and starts its music.
+void buildEveryScreen(Session& session, TimingsByScene& timings)
+{
+    for (const std::string_view scene : game::sceneNames()) {
+        session.ask(scene);
+        timings[scene].time([&] { session.step(); });
+        session.show();
+    }
+}
+
+const TimingsByScene::value_type& slowest(const TimingsByScene& timings)
+{
+    return *std::ranges::max_element(timings, {}, [](const auto& entry) { return entry.second.median(); });
+}
+
+} // namespace
+
+void raceLogic(benchmark::State& state, Scorecard& card)
+{
+    Session session(Silent);
+    Timings frames;
+    while (state.KeepRunning())
+        session.race([&] { frames.time([&] { session.step(); }); });
+
+    state.counters = {{"frame_us", frames.mean() * 1000}, {"longest_ms", frames.longest()}};
+    card.add({"Race logic", kFrameMs / frames.mean(), "x real time", AtLeast, 500});
+}
+
+void raceFrame(benchmark::State& state, Scorecard& card)
+{
+    Session session(Mixed);
+    session.show();
+    BareScenery scenery(session.renderer());
+    Timings game;
+    Timings bare;
+    while (state.KeepRunning()) {
+        // In turns, so that whatever else the machine is doing weighs on both alike.
+        session.race([&] {
+            game.time([&] {
+                session.step();
+                session.show();
+            });
+            scenery.follow(session.game().engine());
+            bare.time([&] { scenery.show(); });
+        });
+    }
+
+    state.counters = {{"game_ms", game.mean()}, {"bare_ms", bare.mean()}, {"longest_ms", game.longest()}};
+    card.add({"Race frame at 1280x720", game.mean() / bare.mean(), "x the bare loop", AtMost, 1.5});
+}
+
+void screens(benchmark::State& state, Scorecard& card)
+{
+    Session session(Mixed);
+    TimingsByScene first;
+    TimingsByScene again;
+    buildEveryScreen(session, first);
+    while (state.KeepRunning())
+        buildEveryScreen(session, again);
+
+    const auto& [scene, timings] = slowest(again);
+    state.counters = {{"slowest_ms", timings.median()}, {"slowest_first_ms", slowest(first).second.median()}};
+    card.add(
+        {"Building again: " + std::string(scene), timings.median(), "ms (the slowest)", AtMost, kFrameMs});
+}
+
+} // namespace bench
