@@ -17,7 +17,10 @@ using TimingsByScene = std::map<std::string_view, Timings>;
 /// Times the frame that drops one screen, builds the next and starts its music.
 void buildEveryScreen(Session& session, TimingsByScene& timings)
 {
-    for (const std::string_view scene : game::sceneNames()) {
+    // Backwards, or a screen that passes on to the race would have loaded its pictures for it.
+    std::vector<std::string_view> scenes = game::sceneNames();
+    std::ranges::reverse(scenes);
+    for (const std::string_view scene : scenes) {
         session.ask(scene);
         timings[scene].time([&] { session.step(); });
         session.show();
