@@ -4,6 +4,16 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// In texels: how far inside its source a picture is sampled, or the next frame of a sheet would bleed in.
+constexpr float kSmoothInset = 0.5F;
+// Uneven, or the middle row of pixels can fall exactly between two texels and take a different one along
+// its length.
+constexpr float kHardInsetBefore = 0.03F;
+constexpr float kHardInsetAfter = 0.002F;
+
+} // namespace
 
 void Painter::picture(const Texture& texture, Rect source, Rect target, Color color, Blend blend) const
 {
@@ -15,11 +25,9 @@ void Painter::picture(const Texture& texture, Rect source, Rect target, Color co
     const bool shrinks = target.width() * scale.x + 1 < source.width() * texture.pixels.width &&
                          target.height() * scale.y + 1 < source.height() * texture.pixels.height;
 
-    // Stay inside the source, or the next frame of a sheet would bleed in. Unevenly with hard edges, or the
-    // middle row of pixels can fall exactly between two texels and take a different one along its length.
     const Vec2 texelSize{1 / texture.pixels.width, 1 / texture.pixels.height};
-    const Vec2 before = texelSize * (shrinks ? 0.5F : 0.03F);
-    const Vec2 after = texelSize * (shrinks ? 0.5F : 0.002F);
+    const Vec2 before = texelSize * (shrinks ? kSmoothInset : kHardInsetBefore);
+    const Vec2 after = texelSize * (shrinks ? kSmoothInset : kHardInsetAfter);
     source = {source.left + before.x, source.top + before.y, source.right - after.x, source.bottom - after.y};
 
     const auto corner = [&](Vec2 place, Vec2 texel) {

@@ -37,6 +37,10 @@ constexpr float kShortBottom = 232;
 constexpr std::string_view kFlag = "images/chequeredflag.png";
 constexpr Size kFlagSize{60, 82};
 constexpr float kCoinSize = 28;
+/// From coin to coin in the heap, where they overlap.
+constexpr Vec2 kHeapPitch{24, 18};
+/// From the ground up to the heap.
+constexpr float kHeapRise = 4;
 constexpr int kMostHeapRows = 7;
 
 constexpr engine::EmitterSettings kCoinBurst{.texture = picture::kCoin,
@@ -201,14 +205,14 @@ void ResultCard::addPicture(const Summary& summary)
 /// A pyramid that gains a row with each doubling of the amount.
 void ResultCard::heapCoins(Coins amount)
 {
-    const int rows = std::min(
-        kMostHeapRows, static_cast<int>(std::bit_width(static_cast<std::uint64_t>(amount.count()))) + 1);
+    const auto doublings = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(amount.count())));
+    const int rows = std::min(doublings + 1, kMostHeapRows);
     heap_.reset(picture_->add<Group>());
     for (int row = 0; row < rows; ++row) {
         const int reach = rows - row - 1;
         for (int coin = -reach; coin <= reach; ++coin) {
-            stand(*heap_, picture::kCoin, {kCoinSize, kCoinSize}, static_cast<float>(coin) * (kCoinSize - 4))
-                .setY(static_cast<float>(row) * -18 - 4);
+            stand(*heap_, picture::kCoin, {kCoinSize, kCoinSize}, static_cast<float>(coin) * kHeapPitch.x)
+                .setY(-kHeapRise - static_cast<float>(row) * kHeapPitch.y);
         }
     }
     popIn(scope_, *heap_);

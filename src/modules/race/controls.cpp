@@ -15,7 +15,19 @@ using engine::TouchReply;
 
 constexpr Size kPaddleSize{150, 162};
 constexpr Size kPedalSize{88, 230};
+// From the screen's side to each picture, and from its bottom to the paddle.
+constexpr float kPaddleMargin = 40;
+constexpr float kPedalMargin = 60;
+constexpr float kPaddleRise = 20;
+/// From the middle of the instruments' strip up to the pedal's.
+constexpr float kPedalRise = kPedalSize.height / 2.6F;
 constexpr float kHeldAlpha = 0.6F;
+
+/// The nitro button sits in the round end of a pill that reaches in from beyond the screen's edge.
+constexpr Size kNitroBaseSize{300, 120};
+/// From where the paddle's top meets the screen's edge to the pill's centre.
+constexpr Vec2 kNitroBaseOffset{-10, -110};
+constexpr Size kNitroButtonSize{100, 100};
 constexpr float kNitroBarHeight = 30;
 
 /// An unseen area that works `control`, which dims while any finger is on it.
@@ -44,12 +56,12 @@ Shape& addHoldArea(Group& group, Rect area, Image& control, Action pressed, Acti
 Controls::Controls(Group& group, Handlers handlers)
 {
     const ScreenMetrics& screen = group.stage().screen();
-    Image& paddle =
-        group.add<Image>("images/shifter_paddles_right.png", kPaddleSize)
-            .at(screen.left + 40 + kPaddleSize.width / 2, screen.bottom - 20 - kPaddleSize.height / 2);
+    Image& paddle = group.add<Image>("images/shifter_paddles_right.png", kPaddleSize)
+                        .at(screen.left + kPaddleMargin + kPaddleSize.width / 2,
+                            screen.bottom - kPaddleRise - kPaddleSize.height / 2);
     Image& pedal = group.add<Image>("images/gas_pedal.png", kPedalSize)
-                       .at(screen.right - 60 - kPedalSize.width / 2,
-                           Instruments::centreLine(screen) - kPedalSize.height / 2.6F);
+                       .at(screen.right - kPedalMargin - kPedalSize.width / 2,
+                           Instruments::centreLine(screen) - kPedalRise);
 
     const float areaWidth = screen.acw / 4;
     const Rect paddleArea{screen.left, screen.bottom - screen.ach / 3.5F, screen.left + areaWidth,
@@ -63,16 +75,18 @@ Controls::Controls(Group& group, Handlers handlers)
         .withId("gaspedalarea")
         .setRole(ControlRole::Throttle);
 
-    addNitro(group, {screen.left - 10, paddle.bounds().top - 110}, std::move(handlers.nitroPressed));
+    addNitro(group, Vec2{screen.left, paddle.bounds().top} + kNitroBaseOffset,
+             std::move(handlers.nitroPressed));
 }
 
 void Controls::addNitro(Group& group, Vec2 nitrobase, Action pressed)
 {
-    const Vec2 place = nitrobase + Vec2{90, 0};
+    const float radius = kNitroBaseSize.height / 2;
+    const Vec2 place = nitrobase + Vec2{kNitroBaseSize.width / 2 - radius, 0};
     nitroButton_ = &group.add<Group>();
-    nitroButton_->add<Shape>(Size{300, 120}, engine::kBlack).rounded(60).at(nitrobase);
+    nitroButton_->add<Shape>(kNitroBaseSize, engine::kBlack).rounded(radius).at(nitrobase);
     Image& button =
-        nitroButton_->add<Image>("images/nosbutton.png", Size{100, 100}).at(place).withId("nitrobutton");
+        nitroButton_->add<Image>("images/nosbutton.png", kNitroButtonSize).at(place).withId("nitrobutton");
     nitroButton_->add<Text>("NOS", lettering(18)).at(place);
     button.setRole(ControlRole::Boost);
     button.onTouch([pressed = std::move(pressed)](const Touch& touch) {

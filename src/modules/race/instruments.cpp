@@ -15,6 +15,12 @@ constexpr float kOverhang = 10;
 
 constexpr Size kRevGaugeSize{300, 236};
 constexpr Size kBoostGaugeSize{150, 150};
+constexpr Size kRevNeedleSize{11, 90};
+constexpr Size kBoostNeedleSize{7, 57};
+constexpr Size kShiftLightSize{110, 110};
+// From the centre of the rev gauge's picture.
+constexpr Vec2 kRevPivot{40, -5};
+constexpr Vec2 kShiftLightPlace{-110, -40};
 constexpr float kSpeedSize = 30;
 /// `dashbItemsLength`: three digits of speed and the two gauges.
 constexpr float kGaugeFrameWidth = 3 * kSpeedSize + kRevGaugeSize.width + kBoostGaugeSize.width;
@@ -69,8 +75,8 @@ Instruments::Instruments(Group& group, int gears)
     const Rect dashboardrightrect = Rect::from({dashboardgaugerect.right + kFrameGap, dashboardgaugerect.top},
                                                {screen.acw / 4, kFrameHeight});
 
-    addFrame(group, frame("images/grey_frame.png"), dashboardleftrect);
-    addFrame(group, frame("images/grey_frame.png"), dashboardrightrect);
+    for (const Rect blank : {dashboardleftrect, dashboardrightrect})
+        addFrame(group, frame("images/grey_frame.png"), blank);
     addGearIndicator(group, dashboardgearrect, gears);
     addGauges(group, dashboardgaugerect, screen.bottom + kOverhang);
 }
@@ -105,9 +111,10 @@ void Instruments::addGauges(Group& group, Rect area, float bottom)
     const Vec2 boost{revs.x + (kRevGaugeSize.width + kBoostGaugeSize.width) / 2, bottom - 100};
     group.add<Image>("images/revclsnew.png", kRevGaugeSize).at(revs);
     group.add<Image>("images/boost.png", kBoostGaugeSize).at(boost);
-    shiftlight_ = &group.add<Image>("images/redlight_shifter.png", Size{110, 110}).at(revs + Vec2{-110, -40});
-    theniddlekmBoost_ = &addNeedle(group, {7, 57}, boost);
-    theniddlerpm_ = &addNeedle(group, {11, 90}, revs + Vec2{40, -5});
+    shiftlight_ =
+        &group.add<Image>("images/redlight_shifter.png", kShiftLightSize).at(revs + kShiftLightPlace);
+    theniddlekmBoost_ = &addNeedle(group, kBoostNeedleSize, boost);
+    theniddlerpm_ = &addNeedle(group, kRevNeedleSize, revs + kRevPivot);
 
     const Vec2 speed{area.left + 60 + kSpeedSize / 2, area.centre().y - kSpeedSize / 2 + 5};
     herospeedometertxt_ = &group.add<Text>("", TextStyle{.size = kSpeedSize}).at(speed);
