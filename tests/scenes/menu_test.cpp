@@ -24,7 +24,7 @@ protected:
         open(scene::kMenu);
         game().step(130);
     }
-    float alphaOf(std::string_view picture) { return images(picture).at(0).alpha; }
+    float switchAlpha(std::string_view picture) { return images(picture).at(0).alpha; }
     bool musicPaused() { return game().audio().front().paused; }
     float lastClickVolume() { return game().audio().back().volume; }
 };
@@ -97,20 +97,20 @@ TEST_F(Menu, TheSwitchesActApartAndLastThroughARestart)
     tapPicture(kMusicSwitch);
     EXPECT_TRUE(musicPaused());
     EXPECT_EQ(lastClickVolume(), 1);
-    EXPECT_EQ(alphaOf(kSoundSwitch), 1);
+    EXPECT_EQ(switchAlpha(kSoundSwitch), 1);
     tapPicture(kSoundSwitch);
     EXPECT_EQ(lastClickVolume(), 0);
 
     restart();
     openSettled();
     EXPECT_TRUE(musicPaused());
-    EXPECT_EQ(alphaOf(kMusicSwitch), 0.5F);
-    EXPECT_EQ(alphaOf(kSoundSwitch), 0.5F);
+    EXPECT_EQ(switchAlpha(kMusicSwitch), 0.5F);
+    EXPECT_EQ(switchAlpha(kSoundSwitch), 0.5F);
 
     tapPicture(kMusicSwitch);
     EXPECT_FALSE(musicPaused());
     EXPECT_EQ(lastClickVolume(), 0);
-    EXPECT_EQ(alphaOf(kMusicSwitch), 1);
+    EXPECT_EQ(switchAlpha(kMusicSwitch), 1);
     tapPicture(kSoundSwitch);
     EXPECT_EQ(lastClickVolume(), 1);
 }

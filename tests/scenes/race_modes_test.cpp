@@ -26,8 +26,6 @@ Coins feeOf(int championship)
 
 class RaceModes : public Journey {
 protected:
-    float alphaOf(std::string_view id) { return game().find(id).value().alpha; }
-
     engine::ShownObject label(std::string_view text)
     {
         for (const engine::ShownObject& object : game().objects()) {
@@ -58,11 +56,6 @@ protected:
         for (const auto& [y, line] : byHeight)
             lines.push_back(line);
         return lines;
-    }
-
-    void giveCoins(Coins coins)
-    {
-        change<PlayerRecord>([coins](PlayerRecord& player) { player.coins = coins; });
     }
 
     void openLadderAt(int champnumber, int currentrace)
@@ -193,7 +186,7 @@ TEST_F(RaceModes, ARunningSeriesPassesStraightOnToACarNoStrongerThanTheStockMode
 
 TEST_F(RaceModes, TheEntryFeeIsPaidOnce)
 {
-    giveCoins(50);
+    setCoins(50);
     open(scene::kChampionships);
     game().step(kNotesShown);
     press("1");
@@ -203,7 +196,7 @@ TEST_F(RaceModes, TheEntryFeeIsPaidOnce)
     EXPECT_THAT(texts(), Contains("Junior Cup"));
     EXPECT_TRUE(stored<ChampionshipProgress>().champinfo[1].activated);
 
-    giveCoins(70);
+    setCoins(70);
     follow("gotoMenu", scene::kChampionships);
     game().step(kNotesShown);
     EXPECT_EQ(label("50qvo").fill, engine::kGreen);
@@ -215,7 +208,7 @@ TEST_F(RaceModes, TheEntryFeeIsPaidOnce)
 TEST_F(RaceModes, LockedAndUnaffordableRowsDoNothing)
 {
     change<ChampionshipProgress>([](ChampionshipProgress& progress) { progress.champinfo[3].onewin = true; });
-    giveCoins(feeOf(3) - 1);
+    setCoins(feeOf(3) - 1);
     open(scene::kChampionships);
     game().step(kNotesShown);
     EXPECT_EQ(alphaOf("2"), 0.5F);
@@ -230,7 +223,7 @@ TEST_F(RaceModes, LockedAndUnaffordableRowsDoNothing)
 TEST_F(RaceModes, TheListsFlashLocksTheRowsButNotTheBackArrow)
 {
     change<ChampionshipProgress>([](ChampionshipProgress& progress) { progress.champinfo[2].onewin = true; });
-    giveCoins(feeOf(1) + feeOf(2));
+    setCoins(feeOf(1) + feeOf(2));
     open(scene::kChampionships);
     press("2");
     press("1");

@@ -171,7 +171,10 @@ TEST_F(Race, TheNitroFiresOnceAfterGreenAndThrowsTheOpponentBack)
 
     std::set<float> heights;
     const auto roadHeight = [&] { return images("images/road_1.png").at(0).centre.y; };
-    racer.driveUntil([&] { return heights.insert(roadHeight()), !state().nitro.nitroon; });
+    racer.driveUntil([&] {
+        heights.insert(roadHeight());
+        return !state().nitro.nitroon;
+    });
     EXPECT_GT(heights.size(), 5) << "the view shakes";
     EXPECT_LT(opponentsLead(), -1000);
     const float settled = roadHeight();

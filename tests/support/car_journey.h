@@ -9,18 +9,8 @@ namespace game {
 /// A journey through the screens on which cars are bought, chosen, tuned and painted.
 class CarJourney : public Journey {
 protected:
-    void setCoins(Coins coins)
-    {
-        change<PlayerRecord>([coins](PlayerRecord& player) { player.coins = coins; });
-    }
     std::int64_t coins() { return stored<PlayerRecord>().coins.count(); }
 
-    /// 0 for a control that is not showing.
-    float alphaOf(std::string_view id)
-    {
-        const auto control = game().find(id);
-        return control ? control->alpha : 0;
-    }
     /// The pictures of this car's body.
     std::vector<engine::ShownObject> bodies(int id)
     {

@@ -48,6 +48,12 @@ void Journey::follow(std::string_view id, std::string_view scene)
     waitFor(scene);
 }
 
+float Journey::alphaOf(std::string_view id)
+{
+    const auto control = game().find(id);
+    return control ? control->alpha : 0;
+}
+
 std::vector<std::string> Journey::texts()
 {
     std::vector<std::string> shown;

@@ -31,6 +31,11 @@ protected:
         game_->saves().changeRecord<Record>(change);
     }
 
+    void setCoins(Coins coins)
+    {
+        change<PlayerRecord>([coins](PlayerRecord& player) { player.coins = coins; });
+    }
+
     /// Skips the way to a screen: shows it at once, in English unless a language is stored.
     void open(std::string_view scene);
     /// Runs frames until `done`. Throws if that takes longer than `limit`.
@@ -44,6 +49,8 @@ protected:
     /// `press`, then `waitFor`.
     void follow(std::string_view id, std::string_view scene);
 
+    /// 0 for a control that is not showing.
+    float alphaOf(std::string_view id);
     std::vector<std::string> texts();
     /// Every shown picture of that path, back to front.
     std::vector<engine::ShownObject> images(std::string_view path);
