@@ -44,7 +44,7 @@ void setAll(json& place, const std::string& path, const Edit& edit)
 {
     if (place.is_structured()) {
         for (const auto& [key, inner] : place.items())
-            setAll(inner, path + "/" + key, edit);
+            setAll(inner, (path + "/").append(key), edit);
     } else if (place.is_number() && path.find(edit.part) != std::string::npos) {
         place = edit.value;
     }
