@@ -5,6 +5,7 @@
 #include "engine/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -15,6 +16,8 @@ constexpr float kLineSpacing = 1.3F;
 constexpr float kSmallestSize = 6;
 /// The game's font is drawn on a grid of eight by eight.
 constexpr float kFontPixel = 1.0F / 8;
+constexpr auto kNeighbours =
+    std::to_array<Vec2>({{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}});
 
 using Measure = std::function<float(std::u32string_view)>;
 
@@ -105,13 +108,19 @@ void Text::draw(const Painter& painter) const
     // The game's font leaves its last row and column blank; half of that goes to each side.
     const float fontPixel = shownSize_ * kFontPixel;
     const Vec2 shift = style_.font == Font::Game ? Vec2{fontPixel / 2, fontPixel / 2} : Vec2{};
-    if (style_.shadow.a > 0)
-        drawLetters(painter, shift + Vec2{fontPixel, fontPixel}, style_.shadow);
+    drawLetters(painter, shift + Vec2{fontPixel, fontPixel}, style_.shadow);
+    // The outline's copies overlap, so each must fade faster than the letters do.
+    const Color outline = style_.outline.withAlpha(style_.outline.a * painter.tint.a);
+    for (const Vec2 neighbour : kNeighbours)
+        drawLetters(painter, shift + neighbour * fontPixel, outline);
+    drawLetters(painter, shift, style_.underlay);
     drawLetters(painter, shift, style_.color);
 }
 
 void Text::drawLetters(const Painter& painter, Vec2 shift, Color color) const
 {
+    if (color.a <= 0)
+        return;
     const auto pixelSize = static_cast<int>(std::lround(shownSize_ * painter.toPixels.scale().y));
     if (pixelSize < 1)
         return;

@@ -21,6 +21,8 @@ struct TextStyle {
     float wrapWidth = 0;         ///< Lines break between words to stay within this; 0 never breaks them.
     Size fit;                    ///< The text shrinks to stay within this; 0 sets no limit on that side.
     Color shadow = kClear;       ///< Drawn one pixel of the font below and to the right.
+    Color outline = kClear;      ///< Drawn one pixel of the font wide, all round.
+    Color underlay = kClear;     ///< Drawn right under the letters, so it shows only while they are faded.
 };
 
 /// UTF-8 text, in which "\n" starts a line. Its size is that of the lines it holds.

@@ -12,30 +12,29 @@
 namespace game {
 namespace {
 
-constexpr float kBoxHeight = 184;
+constexpr float kBoxHeight = 180;
 constexpr float kBoxMargin = 20;
 constexpr float kGap = 6;
 constexpr float kOutline = 4;
 
 constexpr float kEntryWidth = 240;
-constexpr Size kPictureSize{140, 100};
+constexpr Size kPictureSize{126, 90};
 // From an entry's top left corner.
-constexpr Vec2 kPictureCentre{160, 62};
+constexpr Vec2 kPictureCentre{168, 60};
 constexpr Vec2 kGainCorner{14, 28};
-constexpr float kNameY = 130;
-constexpr float kPriceY = 156;
+constexpr float kNameY = 126;
+constexpr float kPriceY = 152;
 /// From the picture's centre.
-constexpr Vec2 kMarkOffset{54, -32};
+constexpr Vec2 kMarkOffset{46, -28};
 
 constexpr Color kCardColor = Color::hex(0xe4e8f2);
 constexpr TextStyle kNameStyle{.size = 16, .color = kInk};
-constexpr TextStyle kGainStyle{
-    .size = 14, .color = engine::kRed, .align = engine::Align::Left, .fit = {84, 0}};
+constexpr TextStyle kGainStyle{.size = 13, .color = engine::kRed, .align = engine::Align::Left};
 
 constexpr Size kCloseSize{44, 44};
-constexpr Size kBuySize{160, 48};
+constexpr Size kBuySize{160, 44};
 /// From the speech bubble's centre to the buy button's, which hangs beside the bubble's tail.
-constexpr float kBuyDrop = 70;
+constexpr float kBuyDrop = 76;
 constexpr Size kRefusalSize{PartsBox::kSpeechSize.width, 2 * kBuyDrop + kBuySize.height};
 constexpr auto kRefusalTime = 600ms;
 
@@ -108,10 +107,11 @@ void PartsBox::addEntry(Group& strip, int level, float height)
 
 void PartsBox::addButtons(Rect box)
 {
-    buyButton_ = &addLabelledButton(*view_, "buypart", texts_.mibuybtn, kBuySize)
-                      .at(speechCentre() + Vec2{0, kBuyDrop})
-                      .hidden()
-                      .onRelease([this] { completethebuy(); });
+    offer_ = &view_->add<Group>().at(speechCentre() + Vec2{0, kBuyDrop}).hidden();
+    addBacking(*offer_, kBuySize);
+    buyButton_ = &addLabelledButton(*offer_, "buypart", texts_.mibuybtn, kBuySize, 20).onRelease([this] {
+        completethebuy();
+    });
     view_->add<Button>(kCloseSize, engine::kRed, 0.0F, kInk)
         .labelled("X", lettering(24, engine::kWhite, kCloseSize))
         .at(box.left + kGap, box.top)
@@ -148,6 +148,7 @@ void PartsBox::dothebuy(int level)
 void PartsBox::showBuyButton()
 {
     const bool affordable = canAfford(pickedPart(kind_));
+    offer_->setVisible(true);
     buyButton_->setAlpha(affordable ? 1 : kDimmed);
     if (!affordable)
         showNoCashBubble();
@@ -177,7 +178,7 @@ void PartsBox::purchase(const Part& part)
             .changeRecord<PlayerRecord>([&part](PlayerRecord& player) { player.coins -= part.coinscost; })
             .coins;
 
-    buyButton_->setVisible(false);
+    offer_->setVisible(false);
     showWhatIsFitted();
     onPurchase_(kind_, part, coinsLeft);
 }
@@ -192,7 +193,7 @@ void PartsBox::showBubble(Bubble& bubble, std::string_view text)
 {
     bubble.timer.cancel();
     bubble.view.reset(view_->add<Group>().at(speechCentre()));
-    bubble.view->add<Shape>(kRefusalSize, engine::kWhite).stroked(kInk, kOutline);
+    bubble.view->add<Shape>(kRefusalSize, engine::kWhite).rounded(2 * kGap).stroked(kInk, kOutline);
     bubble.view->add<Text>(text, TextStyle{.size = 24, .color = engine::kRed});
     bubble.timer = scope_.after(kRefusalTime, [&bubble] { bubble.view.reset(); });
 }

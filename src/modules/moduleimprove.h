@@ -19,7 +19,7 @@ class PartsBox {
 public:
     /// The width that the workshop's speech bubble must have, and the height, for the buy button to hang
     /// under it and for a refusal to cover both.
-    static constexpr Size kSpeechSize{260, 120};
+    static constexpr Size kSpeechSize{260, 140};
     /// Kept free under the box, for the workshop's strip of kinds.
     static constexpr float kKindStripHeight = 120;
     /// How far a finger travels along a strip before it scrolls instead of choosing.
@@ -78,6 +78,7 @@ private:
     Owned<Group> view_;
     Numbered<Image*, kOfferedLevels> pictures_;
     Text* fittedMark_ = nullptr;
+    Group* offer_ = nullptr; ///< The buy button on its backing.
     Button* buyButton_ = nullptr;
     Bubble noCash_;
     Bubble powerLimit_;

@@ -16,32 +16,28 @@ constexpr float kCardWidth = 800;
 constexpr float kFrameInset = 20;
 constexpr Size kLineRoom{720, 0};
 
-constexpr Size kButtonSize{480, 72};
+constexpr Size kButtonSize{540, 72};
+constexpr float kLabelSize = 28;
 /// From one button's middle to the next one's. The main button is at the screen's centre.
 constexpr float kButtonPitch = 82;
 
-/// Where the card's top edge and its three lines stand, from the screen's centre.
-struct Heading {
+/// Where the card's top edge, its three lines and its bottom edge stand, from the screen's centre.
+struct Layout {
     float top;
     std::array<float, 3> lines;
+    float bottom;
 };
 /// Leaves room for the video button, and for a second line that breaks in two.
-constexpr Heading kTallHeading{-310, {-252, -198, -148}};
-/// Stays below the achievement notice.
-constexpr Heading kShortHeading{-198, {-140, -96, -64}};
-
-/// The card's bottom edge, with the stop button and without.
-constexpr float kLongBottom = 288;
-constexpr float kShortBottom = 232;
+constexpr Layout kThreeButtons{-308, {-254, -198, -148}, 308};
+/// Its lines stay below the achievement notice.
+constexpr Layout kTwoButtons{-198, {-140, -96, -64}, 288};
+constexpr Layout kOneButton{kTwoButtons.top, kTwoButtons.lines, 232};
 
 constexpr std::string_view kFlag = "images/chequeredflag.png";
 constexpr Size kFlagSize{60, 82};
-constexpr float kCoinSize = 28;
-/// From coin to coin in the heap, where they overlap.
-constexpr Vec2 kHeapPitch{24, 18};
-/// From the ground up to the heap.
-constexpr float kHeapRise = 4;
-constexpr int kMostHeapRows = 7;
+constexpr Size kCoinSize{42, 42};
+/// From one coin of a heap to the next in its row, and from one row up to the next.
+constexpr Vec2 kCoinPitch{36, -26};
 
 constexpr engine::EmitterSettings kCoinBurst{.texture = picture::kCoin,
                                              .maxParticles = 110,
@@ -103,9 +99,23 @@ Form formOf(const ResultCard::Summary& summary, const GeneralTexts& texts)
             .stopButton = true};
 }
 
+const Layout& layoutOf(const Form& form)
+{
+    if (form.videoButton)
+        return kThreeButtons;
+    return form.stopButton ? kTwoButtons : kOneButton;
+}
+
 Image& stand(Group& ground, std::string_view path, Size size, float x = 0)
 {
     return ground.add<Image>(path, size).anchored(engine::kBottomEdge).at(x, 0);
+}
+
+/// One to each side, both flying outward.
+void standFlags(Group& ground, float distance)
+{
+    for (const float side : {-1.0F, 1.0F})
+        stand(ground, kFlag, kFlagSize, side * distance).setScale({side, 1});
 }
 
 } // namespace
@@ -121,26 +131,25 @@ ResultCard::ResultCard(engine::Stage& stage, const GeneralTexts& texts, const Su
     veil_.onTouch([](const engine::Touch&) { return engine::TouchReply::Consume; });
 
     const Form form = formOf(summary, texts);
-    const Heading& heading = form.videoButton ? kTallHeading : kShortHeading;
-    const float bottom = form.stopButton ? kLongBottom : kShortBottom;
+    const Layout& layout = layoutOf(form);
     if (form.won && summary.result != RaceResult::StageWon)
         card_.add<engine::ParticleEmitter>(kCoinBurst);
-    addFrame(card_, kCard, {-kCardWidth / 2, heading.top, kCardWidth / 2, bottom});
-    addLines(form.lines, form.won ? kGold : kSunset, heading.lines);
+    addFrame(card_, kCard, {-kCardWidth / 2, layout.top, kCardWidth / 2, layout.bottom});
+    addLines(form.lines, form.won ? kGold : kSunset, layout.lines);
 
-    picture_ = &card_.add<Group>().at(0, bottom - kFrameInset);
+    picture_ = &card_.add<Group>().at(0, layout.bottom - kFrameInset);
     addPicture(summary);
 
     buttons_ = &card_.add<Group>();
     if (form.videoButton)
         addVideoButton(choices.watchVideo);
     if (summary.seriesOver)
-        card_.add<Text>(texts.nomoreenemies, lettering(22, engine::kRed, kLineRoom));
+        addSeriesEndNotice();
     else
-        addLabelledButton(*buttons_, "gotonextlevel", form.mainLabel, kButtonSize, 28)
+        addLabelledButton(*buttons_, "gotonextlevel", form.mainLabel, kButtonSize, kLabelSize)
             .onRelease(choices.next);
     if (form.stopButton)
-        addLabelledButton(*buttons_, "gotoraces", texts.mrcraces, kButtonSize)
+        addLabelledButton(*buttons_, "gotoraces", texts.mrcraces, kButtonSize, kLabelSize)
             .at(0, kButtonPitch)
             .onRelease(choices.stop);
 }
@@ -167,10 +176,17 @@ void ResultCard::addLines(const std::array<std::string, 3>& lines, Color headlin
     lines_->add<Text>(lines[2], lettering(20, engine::kWhite, kLineRoom)).at(0, y[2]);
 }
 
+/// On white, since red is hard to read on the card.
+void ResultCard::addSeriesEndNotice()
+{
+    card_.add<Shape>(kButtonSize, engine::kWhite).rounded(8);
+    card_.add<Text>(texts_.nomoreenemies, TextStyle{.size = 16, .color = engine::kRed});
+}
+
 void ResultCard::addVideoButton(const Action& watchVideo)
 {
     Button& button =
-        addLabelledButton(*buttons_, "morecoins", texts_.mrcmorecoins, kButtonSize, 16).at(0, -kButtonPitch);
+        addLabelledButton(*buttons_, "morecoins", texts_.mrcmorecoins, kButtonSize, 18).at(0, -kButtonPitch);
     button.label().setColor(kGold);
     button.onRelease([this, &button, watchVideo] {
         button.setVisible(false);
@@ -183,6 +199,8 @@ void ResultCard::addPicture(const Summary& summary)
 {
     switch (summary.result) {
     case RaceResult::StreetWon:
+        picture_->setY(picture_->y() - kFrameInset / 2);
+        standFlags(*picture_, 320);
         heapCoins(summary.amountWon);
         break;
     case RaceResult::StreetLost:
@@ -195,25 +213,26 @@ void ResultCard::addPicture(const Summary& summary)
     case RaceResult::ChampionshipWon:
         picture_->setY(picture_->y() - kFrameInset / 2);
         popIn(scope_, stand(*picture_, picture::kTrophy, {144, 144}));
-        // Both flags fly away from the trophy.
-        for (const float side : {-1.0F, 1.0F})
-            stand(*picture_, kFlag, kFlagSize, side * 130).setScale({side, 1});
+        standFlags(*picture_, 130);
         break;
     }
 }
 
-/// A pyramid that gains a row with each doubling of the amount.
+/// A mound that spreads by a coin with each doubling of the amount.
 void ResultCard::heapCoins(Coins amount)
 {
+    constexpr int kNarrowest = 8;
+    constexpr int kWidest = 15;
+    constexpr int kTaper = 3;
     const auto doublings = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(amount.count())));
-    const int rows = std::min(doublings + 1, kMostHeapRows);
     heap_.reset(picture_->add<Group>());
-    for (int row = 0; row < rows; ++row) {
-        const int reach = rows - row - 1;
-        for (int coin = -reach; coin <= reach; ++coin) {
-            stand(*heap_, picture::kCoin, {kCoinSize, kCoinSize}, static_cast<float>(coin) * kHeapPitch.x)
-                .setY(-kHeapRise - static_cast<float>(row) * kHeapPitch.y);
+    float y = 0;
+    for (int coins = std::min(kNarrowest + doublings, kWidest); coins > 0; coins -= kTaper) {
+        for (int coin = 0; coin < coins; ++coin) {
+            const float x = kCoinPitch.x * static_cast<float>(2 * coin + 1 - coins) / 2;
+            stand(*heap_, picture::kCoin, kCoinSize, x).setY(y);
         }
+        y += kCoinPitch.y;
     }
     popIn(scope_, *heap_);
 }

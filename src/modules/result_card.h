@@ -37,6 +37,7 @@ public:
 
 private:
     void addLines(const std::array<std::string, 3>& lines, Color headline, const std::array<float, 3>& y);
+    void addSeriesEndNotice();
     void addVideoButton(const Action& watchVideo);
     void addPicture(const Summary& summary);
     void heapCoins(Coins amount);

@@ -8,7 +8,8 @@
 namespace game {
 namespace {
 
-constexpr RowList::Style kRows{.button = {350, 60}, .labelSize = 28, .noteSize = 24, .closedNoteAlpha = 0.5F};
+/// Eight of these, the longest ladder, fit without scrolling.
+constexpr RowList::Style kRows{.button = {350, 52}, .labelSize = 24, .noteSize = 24, .closedNoteAlpha = 0.5F};
 constexpr float kTitleSize = 37;
 constexpr float kLadderWidth = 720;
 

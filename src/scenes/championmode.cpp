@@ -6,13 +6,25 @@
 namespace game {
 namespace {
 
-constexpr RowList::Style kRows{.button = {320, 60}, .labelSize = 24, .noteSize = 20, .closedNoteAlpha = 0.3F};
 constexpr float kTitleBlockHeight = 136;
-constexpr Size kHandSize{80, 80};
+constexpr Size kHandSize{60, 60};
+/// Between the list and the plates. The hand runs in it, with only its fingertip over the list's rim.
+constexpr float kLaneWidth = 40;
 /// A player who has opened this championship has found out that the list scrolls.
 constexpr int kHintEndsWith = 5;
 /// What a screen needs beyond the content's height for a second row of traction plates.
 constexpr float kSecondRowHeight = 68;
+
+/// Sized so that neither the longest name nor the longest prize has to shrink in a list of this width.
+RowList::Style rowStyle(float listWidth)
+{
+    const bool wide = listWidth >= 580;
+    return {.button = {wide ? 360.0F : 304.0F, 60},
+            .labelSize = wide ? 24.0F : 22.0F,
+            .noteSize = wide ? 20.0F : 16.0F,
+            .closedNoteAlpha = 0.3F,
+            .noteUnderlay = engine::kWhite};
+}
 
 } // namespace
 
@@ -27,9 +39,7 @@ void ChampionshipListScreen::create()
 
     Rect area = panelArea(screen());
     area.top = screen().top + kTitleBlockHeight;
-    // The hand runs in the lane between the list and the plates.
-    const Rect list{area.left, area.top, area.right - DrivingPlates::kWidth - kHandSize.width / 2,
-                    area.bottom};
+    const Rect list{area.left, area.top, area.right - DrivingPlates::kWidth - kLaneWidth, area.bottom};
 
     addRandomBackground(view(), random());
     addTitleBlock();
@@ -49,7 +59,7 @@ void ChampionshipListScreen::addTitleBlock()
 
 void ChampionshipListScreen::addList(Rect area)
 {
-    auto& list = view().add<RowList>(scope(), area, kRows, progress_.champtotal);
+    auto& list = view().add<RowList>(scope(), area, rowStyle(area.width()), progress_.champtotal);
     for (int number = 1; number <= progress_.champtotal; ++number) {
         const Championship& championship = progress_.champinfo[number];
         const RowList::Row row{.label = texts().championsbtexttable[number],
@@ -69,7 +79,7 @@ void ChampionshipListScreen::addHandHint(Rect list)
 
 void ChampionshipListScreen::showHandHint(Image& hand, Rect list)
 {
-    hand.at(list.right, list.centre().y).withAlpha(1);
+    hand.at(list.right + kLaneWidth - kHandSize.width / 2, list.centre().y).withAlpha(1);
     scope().transition(hand, {.time = 1500ms, .y = list.top, .alpha = 0, .onComplete = [this, &hand, list] {
                                   showHandHint(hand, list);
                               }});

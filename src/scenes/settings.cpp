@@ -6,8 +6,8 @@
 namespace game {
 namespace {
 
-constexpr Size kRowSize{624, 80};
-constexpr float kRowPitch = 94;
+constexpr Size kRowSize{624, 88};
+constexpr float kRowPitch = 96;
 constexpr int kMiddleRow = 2;
 constexpr auto kEntryTime = 1000ms;
 
@@ -44,8 +44,7 @@ void SettingsScreen::create()
 
 Button& SettingsScreen::addRow(int place, std::string_view id, std::string_view label)
 {
-    const bool twoLines = label.find('\n') != std::string_view::npos;
-    return addLabelledButton(view(), id, label, kRowSize, twoLines ? 18 : 24)
+    return addLabelledButton(view(), id, label, kRowSize)
         .at(kContent.centre() + Vec2{0, static_cast<float>(place - kMiddleRow) * kRowPitch});
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kGarageId = "gotoCars";
 /// Low enough to pass under the coin readout.
-constexpr Speaker::BubbleLayout kBubble{{260, 140}, CoinReadout::kHeight + 4};
+constexpr Speaker::BubbleLayout kBubble{Speaker::kUsualBubble.size, CoinReadout::kHeight + 4};
 
 } // namespace
 
@@ -44,7 +44,7 @@ void DealerScreen::addStats()
                                   {texts().thedealerhorsepower, texts().thedealerhp, 0.3},
                                   {texts().thedealerweight, texts().thedealerkilos, 185000},
                                   {texts().thedealerhandle, "", 10.86}}};
-    stats_ = &view().add<StatPanel>(stats).at(screen().left, roomTop());
+    stats_ = &view().add<StatPanel>(stats).at(screen().left + kMargin, roomTop());
 }
 
 void DealerScreen::addPriceTag()
@@ -58,10 +58,9 @@ void DealerScreen::addPriceTag()
 void DealerScreen::addButtons()
 {
     const auto handler = [this](Button& button) { dealerButtonFunction(button); };
-    // A dark plate keeps the turntable's lights from shining through the button while it is dimmed.
-    Shape& plate = view().add<Shape>(kButtonSize, kInk).rounded(kMargin);
+    Shape& backing = addBacking(view(), kButtonSize);
     buyButton_ = &addButtonUnderCar("buythecar", texts().thedealerbuynow, stand().x, kButtonSize.width);
-    plate.at(buyButton_->position());
+    backing.at(buyButton_->position());
     onPress(*buyButton_, handler);
     const Vec2 underStats{stats_->bounds().centre().x, buyButton_->y()};
     onPress(addSideButton(kGarageId, texts().thedealermygarage, underStats, 500ms), handler);

@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kMechanic = picture::kMorvakis;
 constexpr std::string_view kEcuMechanic = "images/varkos1.png";
 /// Low enough for the parts box's refusals, which are taller, to pass under the coin readout.
-constexpr Speaker::BubbleLayout kBubble{PartsBox::kSpeechSize, 82};
+constexpr Speaker::BubbleLayout kBubble{PartsBox::kSpeechSize, 72};
 
 constexpr float kKindWidth = 140;
 constexpr Size kIconSize{120, 110};
@@ -79,7 +79,7 @@ void WorkshopScreen::addStats()
                                   {texts().theimprovehorsepower, texts().theimprovehp, 0.3},
                                   {texts().theimproveweight, texts().theimprovekilos, 185000},
                                   {texts().theimprovehandle, "", 1.86}}};
-    stats_ = &view().add<StatPanel>(stats).at(screen().left, roomTop());
+    stats_ = &view().add<StatPanel>(stats).at(screen().left + kMargin, roomTop());
     stats_->show(cars().driven());
     shared_.positionimpmod = stats_->bounds().right;
 }
@@ -105,6 +105,7 @@ void WorkshopScreen::addKindStrip()
     for (const PartKindInfo& info : kPartKinds) {
         const Rect entry = Rect::from(corner, kIconSize);
         addTouchArea(strip, info.buttonId, entry).onRelease([this, &info] { checkwidgetscroll(info.kind); });
+        addBacking(strip, kIconSize).at(entry.centre());
         icons_[info.kind] = &strip.add<Image>(info.icon, kIconSize).at(entry.centre());
         corner.x += kKindWidth;
     }

@@ -17,6 +17,12 @@ Button& addLabelledButton(Group& group, std::string_view id, std::string_view la
     return group.add<Button>(kButtonPlate, size).withId(id).labelled(label, lettering(textSize));
 }
 
+Shape& addBacking(Group& group, Size size)
+{
+    constexpr float kCornerRadius = 10;
+    return group.add<Shape>(size, kInk).rounded(kCornerRadius);
+}
+
 Button& addTouchArea(Group& group, std::string_view id, Rect area)
 {
     return group.add<Button>(area.size(), engine::kWhite)

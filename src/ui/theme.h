@@ -65,6 +65,9 @@ constexpr TextStyle lettering(float size, Color color = engine::kWhite, Size fit
 Button& addLabelledButton(Group& group, std::string_view id, std::string_view label, Size size,
                           float textSize = 24);
 
+/// A dark plate to go under a control, which keeps the scenery from showing through it while it is dimmed.
+Shape& addBacking(Group& group, Size size);
+
 /// A button that cannot be seen, for what is drawn over it.
 Button& addTouchArea(Group& group, std::string_view id, Rect area);
 

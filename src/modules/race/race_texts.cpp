@@ -125,7 +125,9 @@ void RaceTexts::showspeedchangetime(Group& group, Vec2 place)
 void RaceTexts::showReadout(Group& group, Vec2 place, int count, double limit)
 {
     const Color color = inTime(count, limit) ? engine::kGreen : engine::kRed;
-    readout_.reset(group.add<Text>(inTenths(count), lettering(kLargeTextSize, color)).at(place));
+    // The underlay keeps the outline from muddying the colour as it fades.
+    const TextStyle style{.size = kLargeTextSize, .color = color, .outline = kInk, .underlay = color};
+    readout_.reset(group.add<Text>(inTenths(count), style).at(place));
     const float aboveTheScreen = group.stage().screen().top - readout_->size().height / 2;
     scope_.transition(*readout_, {.time = kFloatTime, .y = aboveTheScreen, .alpha = 0});
 }

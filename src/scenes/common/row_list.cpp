@@ -48,7 +48,9 @@ Button& RowList::addRow(int number, const Row& row, std::function<void(Button&)>
 
     const float noteLeft = place.right + kNoteIndent;
     const Size room{scroller_->size().width - noteLeft - kGap, 0};
-    Text& note = content.add<Text>(row.note, lettering(style_.noteSize, row.noteColor, room))
+    TextStyle noteStyle = lettering(style_.noteSize, row.noteColor, room);
+    noteStyle.underlay = style_.noteUnderlay;
+    Text& note = content.add<Text>(row.note, noteStyle)
                      .anchored(engine::kLeftEdge)
                      .at(noteLeft, place.centre().y)
                      .hidden();

@@ -17,6 +17,7 @@ public:
         float labelSize;
         float noteSize;
         float closedNoteAlpha;
+        Color noteUnderlay = engine::kClear; ///< Lifts a faint note of a dark colour off the panel.
     };
     struct Row {
         std::string_view label;

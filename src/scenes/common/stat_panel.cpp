@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kBarInset = 4;
 constexpr float kPadding = 15;
-constexpr float kRowHeight = 84;
+constexpr float kRowHeight = 76;
 /// From a row's top to its frame's, and from its text's middle to there.
 constexpr float kFrameDrop = 40;
 constexpr float kTextRise = 18;
