@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -36,11 +36,14 @@ private:
     int saved_ = dup(STDERR_FILENO);
 };
 
-std::unique_ptr<OpenAlOutput> openOn(ALCdevice* opened, const ALCint* attributes,
+/// `attributes` are names and values in turn.
+std::unique_ptr<OpenAlOutput> openOn(ALCdevice* opened, std::vector<ALCint> attributes,
                                      const std::filesystem::path& assets)
 {
+    // No sound has an effect on it, and room for effects costs every voice memory.
+    attributes.insert(attributes.end(), {ALC_MAX_AUXILIARY_SENDS, 0, 0});
     Handle<ALCdevice> device(opened, [](ALCdevice* handle) { alcCloseDevice(handle); });
-    Handle<ALCcontext> context(opened ? alcCreateContext(opened, attributes) : nullptr,
+    Handle<ALCcontext> context(opened ? alcCreateContext(opened, attributes.data()) : nullptr,
                                [](ALCcontext* handle) {
                                    alcMakeContextCurrent(nullptr);
                                    alcDestroyContext(handle);
@@ -55,20 +58,19 @@ std::unique_ptr<OpenAlOutput> openOn(ALCdevice* opened, const ALCint* attributes
 std::unique_ptr<OpenAlOutput> OpenAlOutput::openSpeakers(const std::filesystem::path& assets)
 {
     // Small blocks, since the player shifts by ear; and no headphone effect on sounds that have no place.
-    constexpr std::array<ALCint, 5> kAttributes{ALC_REFRESH, 100, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const std::vector<ALCint> attributes{ALC_REFRESH, 100, ALC_HRTF_SOFT, ALC_FALSE};
     const Hush hush;
-    return openOn(alcOpenDevice(nullptr), kAttributes.data(), assets);
+    return openOn(alcOpenDevice(nullptr), attributes, assets);
 }
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::openLoopback(const std::filesystem::path& assets)
 {
     // Without the limiter, a mix that would clip shows it.
-    constexpr std::array<ALCint, 9> kAttributes{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-        ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackRate,
-        ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
+    const std::vector<ALCint> attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                         ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackRate,
+                                         ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE};
     const Hush hush;
-    auto output = openOn(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes.data(), assets);
+    auto output = openOn(alcLoopbackOpenDeviceSOFT(nullptr), attributes, assets);
     if (!output)
         throw std::runtime_error("cannot open OpenAL's loopback device");
     return output;
