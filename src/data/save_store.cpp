@@ -89,13 +89,10 @@ SaveStore::~SaveStore() = default;
 void SaveStore::ensureSaveFiles()
 {
     for (Slot& slot : slots_) {
-        const auto text = files_.read(slot.file.name);
-        if (slot.isProgress() && text)
-            continue;
-        slot.holdDefaults();
-        // A write waits for the disk, and a reference file is nearly always right already.
-        if (!text || codec_.decode(*text) != slot.document.dump())
+        if (!slot.isProgress() || !files_.read(slot.file.name)) {
+            slot.holdDefaults();
             write(slot, slot.isProgress());
+        }
     }
 }
 

@@ -28,7 +28,7 @@ public:
     SaveStore(engine::Storage& storage, std::ostream& errors);
     ~SaveStore();
 
-    /// Sees that every reference file, and every progress file that was missing, holds its defaults.
+    /// Writes the defaults of every reference file and of every missing progress file. Decodes nothing.
     void ensureSaveFiles();
 
     template <class Record>

@@ -136,10 +136,8 @@ TEST_F(SaveStoreTest, ALaterStartKeepsProgressAndRenewsReferenceFiles)
 {
     makeProgress();
     const json catalogue = stored(kCatalogue);
-    const std::string lineUp = storage.files[kLineUp];
     storage.files[kCatalogue] = "junk";
     restart();
-    EXPECT_EQ(storage.files[kLineUp], lineUp) << "a file that is right already is not written again";
     expectProgress();
     EXPECT_EQ(stored(kCatalogue), catalogue);
     EXPECT_EQ(stored(kFitted)["nitroBuy"][4][2], 1);
