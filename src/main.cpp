@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 int main(int argc, char** argv) // NOLINT(bugprone-exception-escape): only declaring an option twice throws
@@ -32,10 +33,12 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape): only decla
         const engine::Size size = platform::parseWindowSize(windowSize);
         platform::DataFolder storage(dataDir.empty() ? platform::DataFolder::defaultPath()
                                                      : std::filesystem::path(dataDir));
-        platform::Desktop desktop(appName, size,
-                                  fullscreen ? Window::Mode::Fullscreen : Window::Mode::Resizable);
-        game::Game game(desktop.host(game::kContentSize, static_cast<std::uint64_t>(std::time(nullptr))),
-                        storage, std::cerr);
+        const auto mode = fullscreen ? Window::Mode::Fullscreen : Window::Mode::Resizable;
+        std::optional<game::GameFiles> files;
+        platform::Desktop desktop(appName, size, mode, [&] { files.emplace(storage, std::cerr); });
+
+        const auto seed = static_cast<std::uint64_t>(std::time(nullptr));
+        game::Game game(desktop.host(game::kContentSize, seed), files.value());
         desktop.run(game.engine());
     });
 }

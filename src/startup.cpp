@@ -21,22 +21,25 @@ engine::SystemUi systemUiFor(std::optional<int> androidApiLevel)
 
 } // namespace
 
-Game::Game(const engine::Host& host, engine::Storage& storage, std::ostream& errors)
+GameFiles::GameFiles(engine::Storage& folder, std::ostream& log)
+    : storage(folder), errors(log), saves(folder, log), preferences(folder, log)
+{
+    saves.ensureSaveFiles();
+}
+
+Game::Game(const engine::Host& host, GameFiles& files)
     : engine_(host),
-      saves_(storage, errors),
-      preferences_(storage, errors),
-      gameservices_(engine_, storage, errors, [this] { return language(); }),
+      gameservices_(engine_, files.storage, files.errors, [this] { return language(); }),
       adNetwork_(engine_, [this] { return language(); }),
       surveynetwork_(engine_.scheduler()),
       ads_(adNetwork_, state_.series, engine_.scheduler()),
-      context_{engine_,        saves_, preferences_,  state_,      {&gameservices_},
-               surveynetwork_, ads_,   achievements_, onlineStart_}
+      context_{engine_,        files.saves, files.preferences, state_,      {&gameservices_},
+               surveynetwork_, ads_,        achievements_,     onlineStart_}
 {
     host.device.takeOverScreen(systemUiFor(host.device.androidApiLevel()));
     engine_.audio().reserveChannels(kMusicChannel);
     engine_.setKeyListener([this](engine::KeyEvent event) { return onSystemKey(event); });
-    saves_.ensureSaveFiles();
-    ads_.initializeAds(preferences_);
+    ads_.initializeAds(files.preferences);
 
     engine::SceneManager& scenes = engine_.scenes();
     scenes.setLoader([this](std::string_view name) { return loadScene(name, context_); });
@@ -56,7 +59,7 @@ Game::~Game()
 
 Language Game::language()
 {
-    return saves_.loadRecord<PlayerRecord>().languagechosen;
+    return context_.saves.loadRecord<PlayerRecord>().languagechosen;
 }
 
 bool Game::onSystemKey(engine::KeyEvent event)

@@ -12,11 +12,21 @@ namespace game {
 /// In content units: what every screen shows, whatever its shape.
 inline constexpr engine::Size kContentSize{960, 640};
 
-/// One run of the game. Constructing it is start-up; after that the platform steps and draws its engine.
+/// The first half of start-up, which needs no screen: once this is made, all seven save files exist.
+struct GameFiles {
+    GameFiles(engine::Storage& folder, std::ostream& log);
+
+    engine::Storage& storage;
+    std::ostream& errors; ///< Mishaps with files are reported here, a line each.
+    SaveStore saves;
+    engine::Preferences preferences;
+};
+
+/// One run of the game. Constructing it completes start-up; after that the platform steps and draws its
+/// engine.
 class Game {
 public:
-    /// Mishaps with files are reported on `errors`, a line each.
-    Game(const engine::Host& host, engine::Storage& storage, std::ostream& errors);
+    Game(const engine::Host& host, GameFiles& files);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();
@@ -30,8 +40,6 @@ private:
     void onExitAlert(std::optional<int> button);
 
     engine::Engine engine_;
-    SaveStore saves_;
-    engine::Preferences preferences_;
     SharedState state_;
     OfflineGameService gameservices_;
     OfflineAdNetwork adNetwork_;

@@ -27,9 +27,17 @@ engine::FramePacer::Seconds now()
 
 } // namespace
 
-Desktop::Desktop(const std::string& title, engine::Size windowSize, Window::Mode mode)
+Desktop::Desktop(const std::string& title, engine::Size windowSize, Window::Mode mode,
+                 const engine::Action& meanwhile)
     : assets_(findAssetFolder()),
-      soundOpening_(std::async(std::launch::async, openSound, assets_)),
+      soundOpening_(std::async(
+          std::launch::async,
+          [&] {
+              auto sound =
+                  openSound(assets_); // first, because it shuts standard error while it tries the devices
+              meanwhile();
+              return sound;
+          })),
       window_(title, windowSize, mode),
       graphics_(assets_),
       sound_(soundOpening_.get()),

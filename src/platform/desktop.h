@@ -15,7 +15,9 @@ namespace platform {
 class Desktop {
 public:
     /// Throws when there is no display or a font is missing. With no sound device it stays silent.
-    Desktop(const std::string& title, engine::Size windowSize, Window::Mode mode);
+    /// A window is slow to open, so `meanwhile` is run on another thread; it has ended when this returns.
+    Desktop(const std::string& title, engine::Size windowSize, Window::Mode mode,
+            const engine::Action& meanwhile);
 
     /// The screen metrics come from the window's shape now; a later resize only scales the picture.
     engine::Host host(engine::Size content, std::uint64_t seed);
@@ -26,8 +28,7 @@ public:
 
 private:
     std::filesystem::path assets_;
-    /// The window and the sound device are both slow to open, so they open side by side.
-    std::future<std::unique_ptr<engine::SoundOutput>> soundOpening_;
+    std::future<std::unique_ptr<engine::SoundOutput>> soundOpening_; ///< Beside the window.
     Window window_;
     SdlGraphics graphics_;
     std::unique_ptr<engine::SoundOutput> sound_;

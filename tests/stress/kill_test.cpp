@@ -107,7 +107,8 @@ private:
 {
     DoomedFolder storage(path, fate);
     platform::Headless phone(kContentSize, platform::Headless::Sound::Silent);
-    Game game(phone.host(kContentSize, 1), storage, std::cerr);
+    GameFiles files(storage, std::cerr);
+    Game game(phone.host(kContentSize, 1), files);
     while (true) {
         for (const Counter& counter : kCounters) {
             counter.write(game.context(), counter.read(game.context()) + 1);

@@ -1,6 +1,6 @@
 #include "bench/bare_scenery.h"
 #include "bench/measurements.h"
-#include "bench/session.h"
+#include "bench/rig.h"
 #include "bench/timings.h"
 #include "scenes/scene_table.h"
 
@@ -15,15 +15,15 @@ constexpr double kFrameMs = engine::ExactMilliseconds(engine::Frames{1}).count()
 using TimingsByScene = std::map<std::string_view, Timings>;
 
 /// Times the frame that drops one screen, builds the next and starts its music.
-void buildEveryScreen(Session& session, TimingsByScene& timings)
+void buildEveryScreen(Rig& rig, TimingsByScene& timings)
 {
     // Backwards, or a screen that passes on to the race would have loaded its pictures for it.
     std::vector<std::string_view> scenes = game::sceneNames();
     std::ranges::reverse(scenes);
     for (const std::string_view scene : scenes) {
-        session.ask(scene);
-        timings[scene].time([&] { session.step(); });
-        session.show();
+        rig.ask(scene);
+        timings[scene].time([&] { rig.step(); });
+        rig.show();
     }
 }
 
@@ -36,10 +36,10 @@ const TimingsByScene::value_type& slowest(const TimingsByScene& timings)
 
 void raceLogic(benchmark::State& state, Scorecard& card)
 {
-    Session session(Silent);
+    Rig rig(Silent);
     Timings frames;
     while (state.KeepRunning())
-        session.race([&] { frames.time([&] { session.step(); }); });
+        rig.race([&] { frames.time([&] { rig.step(); }); });
 
     state.counters = {{"frame_us", frames.mean() * 1000}, {"longest_ms", frames.longest()}};
     card.add({"Race logic", kFrameMs / frames.mean(), "x real time", AtLeast, 500});
@@ -47,19 +47,19 @@ void raceLogic(benchmark::State& state, Scorecard& card)
 
 void raceFrame(benchmark::State& state, Scorecard& card)
 {
-    Session session(Mixed);
-    session.show();
-    BareScenery scenery(session.renderer());
+    Rig rig(Mixed);
+    rig.show();
+    BareScenery scenery(rig.renderer());
     Timings game;
     Timings bare;
     while (state.KeepRunning()) {
         // In turns, so that whatever else the machine is doing weighs on both alike.
-        session.race([&] {
+        rig.race([&] {
             game.time([&] {
-                session.step();
-                session.show();
+                rig.step();
+                rig.show();
             });
-            scenery.follow(session.game().engine());
+            scenery.follow(rig.game().engine());
             bare.time([&] { scenery.show(); });
         });
     }
@@ -70,12 +70,12 @@ void raceFrame(benchmark::State& state, Scorecard& card)
 
 void screens(benchmark::State& state, Scorecard& card)
 {
-    Session session(Mixed);
+    Rig rig(Mixed);
     TimingsByScene first;
     TimingsByScene again;
-    buildEveryScreen(session, first);
+    buildEveryScreen(rig, first);
     while (state.KeepRunning())
-        buildEveryScreen(session, again);
+        buildEveryScreen(rig, again);
 
     const auto& [scene, timings] = slowest(again);
     state.counters = {{"slowest_ms", timings.median()}, {"slowest_first_ms", slowest(first).second.median()}};

@@ -1,6 +1,6 @@
 #include "bench/child_process.h"
 #include "bench/measurements.h"
-#include "bench/session.h"
+#include "bench/rig.h"
 #include "bench/timings.h"
 #include "bench/tour.h"
 
@@ -21,7 +21,7 @@ void timeLaunch(Timings& timings, const std::vector<std::string>& command)
 /// Takes the saves past the language screen, so that the game opens on its menu.
 std::filesystem::path savesOfReturningPlayer()
 {
-    const Session session(platform::Headless::Sound::Silent);
+    const Rig rig(platform::Headless::Sound::Silent);
     return saveFolder();
 }
 

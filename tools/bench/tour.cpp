@@ -3,7 +3,7 @@
 
 #include "bench/tour.h"
 
-#include "bench/session.h"
+#include "bench/rig.h"
 #include "command_line.h"
 #include "config.h"
 #include "data/seconddata.h"
@@ -33,7 +33,7 @@ public:
             player.languagechosen = language;
             context_.saves.saveRecord(player);
             for (const std::string_view scene : sceneNames()) {
-                session_.ask(scene);
+                rig_.ask(scene);
                 watch();
             }
             race(1);
@@ -45,15 +45,15 @@ public:
     void race(int times)
     {
         for (int count = 0; count < times; ++count)
-            session_.race([this] { frame(); });
+            rig_.race([this] { frame(); });
     }
 
 private:
     void frame()
     {
-        session_.step();
+        rig_.step();
         if (context_.engine.frame() % kFramesPerPicture == 0)
-            session_.show();
+            rig_.show();
     }
 
     void watch()
@@ -74,7 +74,7 @@ private:
                      context_.engine.systemKey({engine::SystemKey::Back, false});
                  },
              }) {
-            session_.settle();
+            rig_.settle();
             open();
             watch();
         }
@@ -84,14 +84,14 @@ private:
     void loadEveryAsset()
     {
         const std::filesystem::path assets = platform::findAssetFolder();
-        session_.settle();
+        rig_.settle();
         engine::Group& plane = context_.engine.plane(engine::Plane::Notice);
         for (const auto& file : std::filesystem::recursive_directory_iterator(assets / "images")) {
             if (!file.is_regular_file())
                 continue;
             const engine::Owned picture(
                 plane.add<engine::Image>(relative(file, assets).string(), kContentSize));
-            session_.show();
+            rig_.show();
         }
         for (const auto& file : std::filesystem::directory_iterator(assets / "audio")) {
             if (file.is_regular_file())
@@ -99,8 +99,8 @@ private:
         }
     }
 
-    Session session_{platform::Headless::Sound::Mixed};
-    Context& context_ = session_.game().context();
+    Rig rig_{platform::Headless::Sound::Mixed};
+    Context& context_ = rig_.game().context();
 };
 
 } // namespace

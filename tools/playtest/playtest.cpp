@@ -13,8 +13,9 @@ constexpr int kTappingFinger = 1000;
 
 Playtest::Playtest(const Options& options)
     : storage_(options.dataDir),
+      files_(storage_, *options.errors),
       phone_(options.window, options.sound),
-      game_(phone_.host(kContentSize, options.seed), storage_, *options.errors),
+      game_(phone_.host(kContentSize, options.seed), files_),
       keyboard_(game_.engine())
 {}
 

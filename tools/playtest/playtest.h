@@ -62,6 +62,7 @@ public:
 
 private:
     platform::DataFolder storage_;
+    GameFiles files_;
     platform::Headless phone_;
     Game game_;
     platform::Keyboard keyboard_;

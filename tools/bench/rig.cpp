@@ -1,4 +1,4 @@
-#include "bench/session.h"
+#include "bench/rig.h"
 
 #include "bench/finish_drawing.h"
 #include "data/imprdataoncar.h"
@@ -25,7 +25,7 @@ std::filesystem::path freshSaveFolder()
     return saveFolder();
 }
 
-Session::Session(platform::Headless::Sound sound) : game_({.dataDir = freshSaveFolder(), .sound = sound})
+Rig::Rig(platform::Headless::Sound sound) : game_({.dataDir = freshSaveFolder(), .sound = sound})
 {
     auto player = game_.saves().loadRecord<PlayerRecord>();
     player.languagechosen = Language::English;
@@ -37,14 +37,14 @@ Session::Session(platform::Headless::Sound sound) : game_({.dataDir = freshSaveF
     game_.saves().saveRecord(parts);
 }
 
-void Session::step()
+void Rig::step()
 {
     game_.engine().step();
     samples_.clear();
     game_.phone().mixFrame(samples_);
 }
 
-void Session::show()
+void Rig::show()
 {
     platform::Window& window = game_.phone().draw(game_.engine());
     renderer_ = window.renderer();
@@ -52,7 +52,7 @@ void Session::show()
     window.present();
 }
 
-void Session::settle()
+void Rig::settle()
 {
     while (game_.engine().overlay() || game_.engine().scenes().changing()) {
         if (game_.engine().overlay())
@@ -61,7 +61,7 @@ void Session::settle()
     }
 }
 
-void Session::ask(std::string_view scene)
+void Rig::ask(std::string_view scene)
 {
     settle();
     // Or the language screen and the street race's would pass straight on.
@@ -70,7 +70,7 @@ void Session::ask(std::string_view scene)
     game_.engine().scenes().goTo(scene);
 }
 
-void Session::race(const Frame& frame)
+void Rig::race(const Frame& frame)
 {
     ask(scene::kRace);
     step();

@@ -13,12 +13,12 @@ std::filesystem::path freshSaveFolder();
 
 /// The real game at 1280x720, as a returning player has it, with the parts of a frame apart so that each
 /// can be timed or left out.
-class Session {
+class Rig {
 public:
     /// Plays one frame.
     using Frame = std::function<void()>;
 
-    explicit Session(platform::Headless::Sound sound);
+    explicit Rig(platform::Headless::Sound sound);
 
     /// A frame's logic and, when the sound is mixed, its sound.
     void step();
