@@ -13,6 +13,10 @@ constexpr float kSmoothInset = 0.5F;
 constexpr float kHardInsetBefore = 0.03F;
 constexpr float kHardInsetAfter = 0.002F;
 
+/// In pixels. A renderer with no graphics card copies any level rectangle as it is, even one that has been
+/// given a quarter turn; a slant too slight to see makes it draw the triangles.
+constexpr float kSlant = 0.02F;
+
 } // namespace
 
 void Painter::picture(const Texture& texture, Rect source, Rect target, Color color, Blend blend) const
@@ -34,6 +38,8 @@ void Painter::picture(const Texture& texture, Rect source, Rect target, Color co
         Vec2 pixel = toPixels.apply(place);
         if (toPixels.upright()) // on whole pixels a moving picture does not shimmer
             pixel = {std::floor(pixel.x + 0.5F), std::floor(pixel.y + 0.5F)};
+        else
+            pixel.x += texel.x * kSlant;
         return Vertex{pixel, color * tint, texel};
     };
     const Vertex topLeft = corner({target.left, target.top}, {source.left, source.top});
