@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr int kSecond = engine::kFramesPerSecond;
+constexpr std::int64_t kSecond = engine::kFramesPerSecond;
 constexpr std::string_view kFirstCar = "images/cars/club_mk2.png";
 
 class Race : public Journey {
@@ -121,7 +121,7 @@ TEST_F(Race, WithAPaddleTheCountdownWaitsForFirstGearAndGasInNeutralIsNoFalseSta
     EXPECT_TRUE(showing("images/lightsoff.png"));
 
     game().tap("shifterarea");
-    stepUntil([&] { return state().race.racestarted; }, 3 * kSecond);
+    stepUntil([&] { return state().race.racestarted; }, 3 * engine::kFramesPerSecond);
     EXPECT_FALSE(state().outcome.falsestart);
     const float onTheGrid = images(kFirstCar).at(0).centre.x;
     game().step(5);
