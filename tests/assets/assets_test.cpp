@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <set>
 
 namespace game {
@@ -19,17 +18,14 @@ using Paths = std::set<std::string>;
 /// Every whole file name in `folder` that the game's code spells out.
 Paths namedInTheCode(const std::string& folder)
 {
-    const std::regex literal("\"(" + folder + "/[^\"]+\\.\\w+)\"");
     Paths paths;
     for (const auto& source : fs::recursive_directory_iterator(GAME_SOURCE_FOLDER)) {
         if (!source.is_regular_file())
             continue;
         std::ifstream file(source.path());
-        for (std::string line; std::getline(file, line);) {
-            if (line.find(folder) == std::string::npos)
-                continue;
-            for (std::smatch match; std::regex_search(line, match, literal); line = match.suffix())
-                paths.insert(match[1]);
+        for (std::string betweenQuotes; std::getline(file, betweenQuotes, '"');) {
+            if (betweenQuotes.starts_with(folder + "/") && fs::path(betweenQuotes).has_extension())
+                paths.insert(betweenQuotes);
         }
     }
     return paths;
