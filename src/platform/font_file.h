@@ -14,8 +14,9 @@ namespace platform {
 class FontFile {
 public:
     struct Rendered {
-        Handle<SDL_Surface> pixels; ///< White ARGB, as high as a line; none for a character with no ink.
-        int left;                   ///< Where they start, from the pen.
+        Handle<SDL_Surface>
+            pixels; ///< White with opacity, as high as a line; none for a character with no ink.
+        int left;   ///< Where they start, from the pen.
     };
 
     /// Throws when the font cannot be loaded.

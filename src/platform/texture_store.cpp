@@ -12,7 +12,8 @@
 namespace platform {
 namespace {
 
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+/// That of a decoded PNG, so that the large sprite sheets need no second copy.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ABGR8888;
 /// In pixels: a picture that hides all behind it is a backdrop from this size on.
 constexpr float kSmallestBackdrop = 400 * 400;
 
@@ -131,9 +132,9 @@ TextureStore::Entry& TextureStore::use(Entry& entry)
 
 Handle<SDL_Surface> TextureStore::decode(std::string_view path)
 {
-    const Handle<SDL_Surface> decoded(IMG_Load((assets_ / path).c_str()), SDL_FreeSurface);
-    Handle<SDL_Surface> pixels(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), kFormat, 0) : nullptr,
-                               SDL_FreeSurface);
+    Handle<SDL_Surface> pixels(IMG_Load((assets_ / path).c_str()), SDL_FreeSurface);
+    if (pixels && pixels->format->format != kFormat)
+        pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), kFormat, 0));
     if (!pixels)
         throw sdlError("cannot load the picture " + std::string(path));
     ++picturesDecoded_;

@@ -33,7 +33,7 @@ public:
 
     /// A square for `write` to fill.
     const engine::Texture& blank(int side);
-    /// `pixels` are ARGB.
+    /// `pixels` are 32 bits each, with the opacity on top and red at the bottom.
     void write(const engine::Texture& texture, int x, int y, const SDL_Surface& pixels);
 
     /// The renderer's texture, set up to draw with `brush`. With `solid`, no vertex is translucent.
