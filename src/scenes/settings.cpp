@@ -22,8 +22,11 @@ void SettingsScreen::create()
     slideIn(policy, Edge::Left, kEntryTime);
 
     Button& ads = addRow(1, "pads", texts().pads);
-    ads.onRelease(settingsButtonFunction(
-        [this, &ads] { flashAndGoTo(ads, consentScenes(player().languagechosen).question); }));
+    ads.onRelease(settingsButtonFunction([this, &ads] {
+        // With no language yet there is no question to ask in it.
+        if (player().languagechosen != Language::NotChosen)
+            flashAndGoTo(ads, consentScenes(player().languagechosen).question);
+    }));
     slideIn(ads, Edge::Right, kEntryTime);
 
     Button& languages = addRow(2, "languages", texts().languages);

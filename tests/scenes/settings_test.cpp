@@ -42,6 +42,18 @@ TEST_F(Settings, TheConsentButtonLocksEveryControlAndAsksInTheStoredLanguage)
     EXPECT_FALSE(state().frontEnd.sendfromsettings);
 }
 
+TEST_F(Settings, TheConsentButtonOnlyClicksWhileNoLanguageIsStored)
+{
+    stepUntil([this] { return !game().engine().scenes().changing(); });
+    game().engine().scenes().goTo(scene::kSettings);
+    waitFor(scene::kSettings);
+    press("pads");
+    EXPECT_THAT(sounds(), ElementsAre(music::kGarage, sound::kClick));
+    game().step(60);
+    EXPECT_EQ(game().scene(), scene::kSettings);
+    follow("languages", scene::kLanguage);
+}
+
 TEST_F(Settings, MoreGamesPromotesTheGamesOfTheStoredLanguage)
 {
     struct Case {
