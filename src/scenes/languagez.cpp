@@ -24,6 +24,10 @@ void centreLogo(Image& background, const ScreenMetrics& screen)
 
 } // namespace
 
+LanguageScreen::LanguageScreen(Context& context)
+    : Screen(context, music::kNone), consentGiven_(consentGiven(context.preferences))
+{}
+
 void LanguageScreen::create()
 {
     centreLogo(addBackground(view(), picture::kMenuBackground), screen());
@@ -49,7 +53,7 @@ void LanguageScreen::chooseLanguage(Language language)
 {
     play(sound::kClick);
     changePlayer([language](PlayerRecord& player) { player.languagechosen = language; });
-    goTo(consentGiven(context().preferences) ? scene::kMenu : consentScenes(language).question);
+    goTo(consentGiven_ ? scene::kMenu : consentScenes(language).question);
     state().frontEnd.sendfromsettings = false;
 }
 

@@ -10,7 +10,7 @@ namespace game {
 /// it.
 class LanguageScreen final : public Screen {
 public:
-    explicit LanguageScreen(Context& context) : Screen(context, music::kNone) {}
+    explicit LanguageScreen(Context& context);
 
     void create() override;
     void show(Phase phase) override;
@@ -18,6 +18,9 @@ public:
 private:
     void addChoice(std::string_view id, std::string_view label, Language language, float y);
     void chooseLanguage(Language language);
+
+    /// As the player had answered when the screen was loaded.
+    bool consentGiven_;
 };
 
 } // namespace game
