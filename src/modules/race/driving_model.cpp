@@ -13,7 +13,7 @@ using ByGear = Numbered<Value, kMostGears>;
 constexpr double kFirstGearClimb = 7.8;
 /// From second gear on, the climb is first gear's over this, less the power ratio.
 constexpr ByGear<double> kClimbDivisors{{0, 2, 2.5, 3, 3.5, 3.5, 3.5}};
-/// So slow that the top gear never meets the limiter.
+/// So slow that a top gear from fifth on never meets the limiter.
 constexpr double kTopGearClimb = 0.05;
 /// When the gas is pressed anew in a high gear of a manual gearbox.
 constexpr double kHighGearClimb = 2;
@@ -90,7 +90,7 @@ void DrivingModel::upshift()
 {
     ++state_.hero.gearboxspeed;
     if (method_ != ControlMethod::GearsAndGas || throttleopen_)
-        setRising(belowTopGear() ? rpmgearsteps() : kTopGearClimb);
+        setRising(gear() < kFirstHighGear || belowTopGear() ? rpmgearsteps() : kTopGearClimb);
     dropRevs();
 }
 
