@@ -38,8 +38,12 @@ Achievements::Achievements(Context& context) : context_(context), scope_(context
 void Achievements::checkachieve(int justEarned)
 {
     showNotice(justEarned);
-    if (GameService* service = context_.gdata.gameservices)
-        service->loadAchievements(scope_.guard([this](const auto& list) { checkAchieveData(list); }));
+    // The badges as they stand at the call; the first win and loss as they stand when the list arrives.
+    if (GameService* service = context_.gdata.gameservices) {
+        service->loadAchievements(
+            scope_.guard([this, progress = context_.saves.loadRecord<ChampionshipProgress>()](
+                             const auto& list) { checkAchieveData(list, progress); }));
+    }
 }
 
 void Achievements::showNotice(int number)
@@ -64,9 +68,9 @@ void Achievements::showNotice(int number)
     noticeTimer_ = scope_.after(kNoticeTime, [this] { removeachievementbox(); });
 }
 
-void Achievements::checkAchieveData(const std::vector<AchievementStatus>& achievements) const
+void Achievements::checkAchieveData(const std::vector<AchievementStatus>& achievements,
+                                    const ChampionshipProgress& progress) const
 {
-    const auto progress = context_.saves.loadRecord<ChampionshipProgress>();
     for (const AchievementStatus& status : achievements) {
         const auto* const id = std::ranges::find(config::achievementIds, status.id);
         if (id == config::achievementIds.end() || status.state != AchievementStatus::State::Revealed)

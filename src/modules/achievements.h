@@ -10,6 +10,7 @@
 namespace game {
 
 struct Context;
+struct ChampionshipProgress;
 
 /// Announces achievements and reports them to the game service. It lasts for the run, since its notice and
 /// the service's answer both outlive the screen that asked.
@@ -24,7 +25,8 @@ public:
 private:
     void showNotice(int number);
     void removeachievementbox() { notice_.reset(); }
-    void checkAchieveData(const std::vector<AchievementStatus>& achievements) const;
+    void checkAchieveData(const std::vector<AchievementStatus>& achievements,
+                          const ChampionshipProgress& progress) const;
 
     Context& context_;
     engine::Owned<engine::Group> notice_;
