@@ -120,6 +120,21 @@ TEST_F(Rewards, ASeriesWithAVideoIsPaidOnStopping)
     EXPECT_THAT(serviceScreen("rate"), Contains("2"));
 }
 
+TEST_F(Rewards, AStopInTheFrameAfterTheVideoLeavesNothingToDouble)
+{
+    startSeries();
+    win();
+    press("morecoins");
+    stepUntil([this] { return game().overlay().empty(); });
+    // A quick click: both halves land before the video's answer.
+    const engine::Vec2 stop = game().find("gotoraces")->centre;
+    game().engine().touch(1, engine::TouchPhase::Began, stop);
+    game().engine().touch(1, engine::TouchPhase::Ended, stop);
+    waitFor(scene::kRaceKinds);
+    EXPECT_EQ(stored<PlayerRecord>().coins, 105);
+    EXPECT_EQ(state().series.racebasebet, kRestingPot) << "a stopped series is not going on";
+}
+
 TEST_F(Rewards, AVideoClosedEarlyAndALostSeriesPayNothing)
 {
     change<PlayerRecord>([](PlayerRecord& player) { player.reputationrace = 12; });
