@@ -21,6 +21,28 @@ namespace game {
 using nlohmann::json;
 using Direction = RecordFields::Direction;
 
+namespace {
+
+/// Far deeper than any record nests. The game never writes a deeper document, and writing one out again
+/// would exhaust the stack.
+constexpr int kDeepestNesting = 64;
+
+/// Discarded unless the text is JSON that can be written out again.
+json parsed(std::string_view text)
+{
+    bool tooDeep = false;
+    json document = json::parse(
+        text,
+        [&tooDeep](int depth, json::parse_event_t, const json&) {
+            tooDeep = tooDeep || depth > kDeepestNesting;
+            return !tooDeep;
+        },
+        false);
+    return tooDeep ? json(json::value_t::discarded) : document;
+}
+
+} // namespace
+
 /// One file, with what is known of it in this run.
 struct SaveStore::Slot {
     SaveFile file;
@@ -106,7 +128,7 @@ std::string SaveStore::loadJson(std::string_view file)
 void SaveStore::saveJson(std::string_view file, std::string_view text)
 {
     Slot& slot = slotOf(file);
-    json document = json::parse(text, nullptr, false);
+    json document = parsed(text);
     if (document.is_discarded())
         throw std::invalid_argument("not JSON");
     slot.document = std::move(document);
@@ -150,7 +172,7 @@ void SaveStore::save(Slot& slot, std::any record)
 
 void SaveStore::decode(Slot& slot, const std::string& text) const
 {
-    json document = json::parse(codec_.decode(text).value_or(""), nullptr, false);
+    json document = parsed(codec_.decode(text).value_or(""));
     if (document.is_discarded())
         throw DamagedRecord("it does not decode");
     slot.record = slot.recordIn(document);

@@ -57,7 +57,8 @@ public:
     std::string loadJson(std::string_view file);
 
     /// For tools: replaces a file with any JSON, which the next load judges as it would any file. Throws
-    /// `std::invalid_argument`, and changes nothing, for an unknown file or a text that is not JSON.
+    /// `std::invalid_argument`, and changes nothing, for an unknown file or a text that is not JSON or that
+    /// nests far deeper than any record.
     void saveJson(std::string_view file, std::string_view text);
 
 private:

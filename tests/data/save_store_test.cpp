@@ -161,9 +161,12 @@ TEST_F(SaveStoreTest, AFileThatDoesNotDecodeGivesWayToItsSpare)
 {
     makeProgress();
     const std::string good = storage.files[kPlayer];
+    // Written out again, a field nested this deep would exhaust the stack.
+    std::string deeplyNested = stored(kPlayer).dump();
+    deeplyNested.insert(1, "\"notes\": " + std::string(100'000, '[') + std::string(100'000, ']') + ", ");
     for (const std::string& text : {std::string(), std::string("junk!"), good.substr(0, good.size() / 2),
                                     SaveCodec("another phrase").encode("{}"), codec.encode("{\"coins\":"),
-                                    codec.encode("[]"), codec.encode("null")}) {
+                                    codec.encode("[]"), codec.encode("null"), codec.encode(deeplyNested)}) {
         SCOPED_TRACE(text);
         expectRecoveryFrom(kPlayer, text);
     }
