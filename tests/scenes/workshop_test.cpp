@@ -91,6 +91,20 @@ TEST_F(WorkshopVisit, ThePowerLimitCountsPartsOfTheSameVisitAndSparesNitro)
     EXPECT_DOUBLE_EQ(hpower(), 997.5);
 }
 
+TEST_F(WorkshopVisit, ThePowerLimitIsExclusiveAndCountsTheShareThatASwapWouldReplace)
+{
+    enter(100'000, 1000 / 1.03);
+    buy("improveecu", "2");
+    EXPECT_THAT(texts(), Contains(kOverLimit)) << "3 % more is 1000 HP exactly";
+
+    enter(100'000, 870);
+    buy("improveturbo", "1");
+    buy("improveturbo", "2");
+    EXPECT_THAT(texts(), Contains(kOverLimit)) << "913.5 HP + 10 %, though the swap would give 957";
+    EXPECT_EQ(coins(), 100'000 - 4120);
+    EXPECT_DOUBLE_EQ(hpower(), 913.5);
+}
+
 TEST_F(WorkshopVisit, ABoughtNitroReachesTheRace)
 {
     open(scene::kRace);
