@@ -15,8 +15,8 @@ constexpr auto kShiftgearDelay = 100ms;
 constexpr int kLowestSlidingGear = 2;
 constexpr int kHighestSlidingGear = 4;
 
-// From a car's nose.
-constexpr Vec2 kReadoutPlace{-100, -50};
+// From a car's nose. A readout rises past the hero's bubble, so it starts clear of the bubble's left edge.
+constexpr Vec2 kReadoutPlace{-180, -50};
 constexpr Vec2 kHeroChatPlace{100, -140};
 constexpr Vec2 kEnemyChatPlace{100, -40};
 
