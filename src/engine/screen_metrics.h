@@ -21,7 +21,6 @@ struct ScreenMetrics {
     static ScreenMetrics fit(Size content, Size screen);
 
     constexpr Vec2 centre() const { return {cx, cy}; }
-    constexpr Size size() const { return {acw, ach}; }
     constexpr Rect bounds() const { return {left, top, right, bottom}; }
 
     /// Maps content units to the pixels of a surface: as large as fits, centred.
