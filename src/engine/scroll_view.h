@@ -20,7 +20,6 @@ public:
     /// Where the content goes. Its origin is the view's top left corner before any scrolling.
     Group& content() const { return content_; }
 
-    float offset() const { return offset_; }
     /// Held within the content.
     void scrollTo(float offset);
 

@@ -25,6 +25,13 @@ protected:
     {
         return view().add<ScrollView>(Rect{0, 0, 400, 400}, axis, 2000.0F, 10.0F);
     }
+    /// How far the list has scrolled, read from where its content stands.
+    static float scrolled(const ScrollView& list)
+    {
+        const Rect box = list.localBounds();
+        const Vec2 moved = Vec2{box.left, box.top} - list.content().position();
+        return moved.x + moved.y;
+    }
 };
 
 TEST_F(Touches, GoFrontToBackUntilOneIsConsumed)
@@ -162,7 +169,7 @@ TEST_F(Touches, AListTakesADragFromItsButtonOnlyAlongItsAxis)
     touch(Moved, {90, 130});
     touch(Ended, {90, 130});
     EXPECT_EQ(heard(), Log{"pressed@3"});
-    EXPECT_EQ(list.offset(), 0);
+    EXPECT_EQ(scrolled(list), 0);
 
     touch(Began, {100, 100});
     touch(Moved, {89, 100});
@@ -171,7 +178,7 @@ TEST_F(Touches, AListTakesADragFromItsButtonOnlyAlongItsAxis)
     touch(Ended, {70, 100});
     step(60);
     EXPECT_EQ(heard(), Log{});
-    EXPECT_EQ(list.offset(), 30) << "a finger that rested leaves no momentum";
+    EXPECT_EQ(scrolled(list), 30) << "a finger that rested leaves no momentum";
     EXPECT_TRUE(hits({70, 100})) << "the button works again";
 }
 
@@ -187,16 +194,16 @@ TEST_F(Touches, AFlickCoastsUntilItRunsDownOrIsCaught)
     };
     flick();
     step(120);
-    const float rest = list.offset();
+    const float rest = scrolled(list);
     EXPECT_GT(rest, 300);
     step(60);
-    EXPECT_EQ(list.offset(), rest);
+    EXPECT_EQ(scrolled(list), rest);
 
     flick();
-    const float caught = list.offset();
+    const float caught = scrolled(list);
     tap({50, 50});
     step(60);
-    EXPECT_EQ(list.offset(), caught);
+    EXPECT_EQ(scrolled(list), caught);
 }
 
 TEST_F(Touches, TheWheelScrollsTheListUnderItWithinItsContent)
@@ -205,7 +212,7 @@ TEST_F(Touches, TheWheelScrollsTheListUnderItWithinItsContent)
     const auto turn = [&](Vec2 point, float distance) {
         phone.wheel(point, distance);
         step();
-        return list.offset();
+        return scrolled(list);
     };
     EXPECT_EQ(turn({500, 50}, 70), 0);
     EXPECT_EQ(turn({50, 50}, 9000), 1600);
