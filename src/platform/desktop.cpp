@@ -3,6 +3,7 @@
 #include "engine/frame_pacer.h"
 #include "platform/asset_folder.h"
 #include "platform/event_pump.h"
+#include "platform/heap.h"
 #include "platform/openal_output.h"
 #include "platform/silent_output.h"
 
@@ -43,6 +44,7 @@ Desktop::Desktop(const std::string& title, engine::Size windowSize, Window::Mode
       sound_(soundOpening_.get()),
       device_([](const std::string& address) { SDL_OpenURL(address.c_str()); })
 {
+    returnLargeBlocksToTheSystem();
     window_.setIcon(assets_ / "images/icon.png");
 }
 

@@ -1,6 +1,7 @@
 #include "platform/headless.h"
 
 #include "platform/asset_folder.h"
+#include "platform/heap.h"
 
 namespace platform {
 
@@ -11,7 +12,9 @@ Headless::Headless(engine::Size windowSize, Sound sound)
       silence_(assets_),
       loopback_(sound == Sound::Mixed ? OpenAlOutput::openLoopback(assets_) : nullptr),
       device_([this](const std::string& address) { opened_.push_back(address); })
-{}
+{
+    returnLargeBlocksToTheSystem();
+}
 
 engine::Host Headless::host(engine::Size content, std::uint64_t seed)
 {
