@@ -39,6 +39,9 @@ struct SharedState {
         Coins originalracebasebet = 0;   ///< What stopping now would pay.
         int enemystronger = 0;           ///< Horsepower added to the street opponent.
 
+        /// A pot above its resting amount was won and has not been paid out.
+        bool goesOn() const { return racebasebet > kRestingPot; }
+
         /// The player leaves the series. The count of wins runs on until a loss.
         void stop()
         {

@@ -14,7 +14,7 @@ void AdWrapper::initializeAds(const engine::Preferences& preferences)
 void AdWrapper::adEventListener(AdPhase phase)
 {
     // The answer comes a frame after the video: a series stopped in that frame has nothing left to double.
-    if (phase != AdPhase::PlaybackEnded || series_.racebasebet <= kRestingPot)
+    if (phase != AdPhase::PlaybackEnded || !series_.goesOn())
         return;
     series_.originalracebasebet = series_.originalracebasebet.doubled();
     series_.racebasebet = series_.racebasebet.doubled();

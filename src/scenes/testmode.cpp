@@ -46,7 +46,7 @@ void StreetSetupScreen::create()
 void StreetSetupScreen::show(Phase phase)
 {
     Screen::show(phase);
-    if (phase == Phase::Did && seriesGoesOn()) {
+    if (phase == Phase::Did && state().series.goesOn()) {
         drawOpponent();
         cutTo(scene::kRace);
     }
@@ -59,7 +59,7 @@ void StreetSetupScreen::addSpeech(float left)
     addGrowingPortrait(view(), scope(), picture::kMorvakis, kSpeakerSize, {panel.centre().x, panel.top});
     view()
         .add<TypedSpeech>(scope(), kSpeech,
-                          seriesGoesOn() ? texts().streetracebubble2 : texts().streetracebubble1)
+                          state().series.goesOn() ? texts().streetracebubble2 : texts().streetracebubble1)
         .at(panel.centre().x - panel.width() / 2.2F, panel.top);
 }
 

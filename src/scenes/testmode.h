@@ -19,7 +19,6 @@ private:
     void addSpeech(float left);
     Button& addLetsGo(Rect area);
 
-    bool seriesGoesOn() const { return state().series.racebasebet > kRestingPot; }
     void drawOpponent();
     void setupButtonFunction(Button& button);
 
