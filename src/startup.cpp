@@ -3,6 +3,7 @@
 #include "data/seconddata.h"
 #include "scenes/scene_names.h"
 #include "scenes/scene_table.h"
+#include "texts/general_texts.h"
 #include "ui/sounds.h"
 
 #include <string_view>
@@ -40,6 +41,9 @@ Game::Game(const engine::Host& host, GameFiles& files)
     engine_.audio().reserveChannels(kMusicChannel);
     engine_.setKeyListener([this](engine::KeyEvent event) { return onSystemKey(event); });
     ads_.initializeAds(files.preferences);
+    files.saves.unsaved().connect(scope_, [this] { tellUnsaved(); });
+    if (files.saves.isBehind())
+        tellUnsaved();
 
     engine::SceneManager& scenes = engine_.scenes();
     scenes.setLoader([this](std::string_view name) { return loadScene(name, context_); });
@@ -73,6 +77,13 @@ bool Game::onSystemKey(engine::KeyEvent event)
     const bool changesVolume =
         event.down && (event.key == SystemKey::VolumeUp || event.key == SystemKey::VolumeDown);
     return !changesVolume;
+}
+
+void Game::tellUnsaved()
+{
+    const GeneralTexts& texts = generalTexts(language());
+    engine_.device().showAlert(
+        engine_, {texts.nospacetitle.str(), texts.nospacetext.str(), {texts.nospaceok.str()}, {}});
 }
 
 void Game::onExitAlert(std::optional<int> button)

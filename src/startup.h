@@ -38,8 +38,11 @@ private:
     Language language();
     bool onSystemKey(engine::KeyEvent event);
     void onExitAlert(std::optional<int> button);
+    /// Warns that progress is not being saved, as when the disk is full.
+    void tellUnsaved();
 
     engine::Engine engine_;
+    engine::Scope scope_{engine_.scheduler()};
     SharedState state_;
     OfflineGameService gameservices_;
     OfflineAdNetwork adNetwork_;

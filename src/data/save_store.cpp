@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 namespace game {
 
@@ -95,15 +96,43 @@ struct SaveStore::Slot {
     }
 };
 
+namespace {
+
+/// Where a unit of several files waits until all of them are written.
+constexpr std::string_view kJournal = "saves.journal";
+
+/// The journal may name the save files, their spares and the copies of damaged ones.
+template <class Slots>
+engine::RetryingStorage::Journal journalFor(const Slots& slots)
+{
+    std::vector<std::string> names;
+    for (const auto& slot : slots) {
+        names.emplace_back(slot.file.name);
+        names.push_back(slot.spareName());
+    }
+    return {std::string(kJournal), [names = std::move(names)](std::string_view name) {
+                return std::ranges::any_of(names, [name](const std::string& file) {
+                    const std::string_view aside = name.substr(std::min(name.size(), file.size()));
+                    return name.starts_with(file) &&
+                           (aside.empty() ||
+                            (aside.starts_with(".damaged") &&
+                             aside.find_first_not_of("0123456789", 8) == std::string_view::npos));
+                });
+            }};
+}
+
+} // namespace
+
 SaveStore::SaveStore(engine::Storage& storage, std::ostream& errors)
     : storage_(storage),
       errors_(errors),
-      files_(storage, errors),
       codec_(config::passPhrase),
       slots_{Slot::of<CarList>(),      Slot::of<CarCatalogue>(),
              Slot::of<PlayerRecord>(), Slot::of<ChampionshipProgress>(),
              Slot::of<LineUp>(),       Slot::of<PartsCatalogue>(),
-             Slot::of<FittedParts>()}
+             Slot::of<FittedParts>()},
+      files_(storage, errors, journalFor(slots_)),
+      behind_(files_.isBehind())
 {}
 
 SaveStore::~SaveStore() = default;
@@ -111,11 +140,38 @@ SaveStore::~SaveStore() = default;
 void SaveStore::ensureSaveFiles()
 {
     for (Slot& slot : slots_) {
-        if (!slot.isProgress() || !files_.read(slot.file.name)) {
-            slot.holdDefaults();
-            write(slot, slot.isProgress());
+        if (slot.isProgress() && files_.read(slot.file.name))
+            continue;
+        if (slot.isProgress() && files_.read(slot.spareName())) {
+            load(slot); // finds it gone, and takes the spare
+            continue;
         }
+        slot.holdDefaults();
+        write(slot, slot.isProgress());
     }
+}
+
+void SaveStore::asOneSave(const std::function<void()>& action)
+{
+    if (unit_) {
+        action();
+        return;
+    }
+    unit_.emplace();
+    const auto finish = [this] {
+        std::vector<engine::RetryingStorage::Copies> unit;
+        for (Slot* slot : *unit_)
+            unit.push_back(copiesOf(*slot, slot->isProgress() && slot->isUsable()));
+        unit_.reset();
+        store(std::move(unit));
+    };
+    try {
+        action();
+    } catch (...) {
+        finish(); // what was saved before the throw stays saved
+        throw;
+    }
+    finish();
 }
 
 std::string SaveStore::loadJson(std::string_view file)
@@ -156,7 +212,7 @@ const std::any& SaveStore::load(Slot& slot)
         decode(slot, *text);
         // A kill between the two writes of a save leaves the spare one save behind.
         if (slot.isProgress() && files_.read(slot.spareName()) != text)
-            files_.write(slot.spareName(), *text);
+            store({{{slot.spareName()}, *text}});
     } catch (const DamagedRecord& damage) {
         recover(slot, text, damage.what());
     }
@@ -167,7 +223,10 @@ void SaveStore::save(Slot& slot, std::any record)
 {
     load(slot);
     slot.hold(std::move(record));
-    write(slot, slot.isProgress() && slot.isUsable());
+    if (!unit_)
+        write(slot, slot.isProgress() && slot.isUsable());
+    else if (std::ranges::find(*unit_, &slot) == unit_->end())
+        unit_->push_back(&slot);
 }
 
 void SaveStore::decode(Slot& slot, const std::string& text) const
@@ -181,46 +240,64 @@ void SaveStore::decode(Slot& slot, const std::string& text) const
 
 void SaveStore::recover(Slot& slot, const std::optional<std::string>& text, std::string_view damage)
 {
-    const bool spared = takeSpare(slot);
+    const std::optional<std::string> spare = files_.read(slot.spareName());
+    const bool spared = takeSpare(slot, spare);
     if (!spared)
         slot.holdDefaults();
-    const std::string kept = text ? "kept it as " + setAside(slot, *text) + " and " : "";
+    std::string kept = text ? "kept it as " + setAside(slot.file.name, *text) + " and " : "";
+    // When the spare is the only copy left, it is not overwritten unseen either.
+    if (!spared && spare && spare != text)
+        kept += "kept its spare as " + setAside(slot.spareName(), *spare) + " and ";
     errors_ << slot.file.name << " is damaged (" << damage << "): " << kept << "went back to "
             << (spared ? "its spare copy" : "the defaults") << '\n';
     write(slot, slot.isProgress());
 }
 
-bool SaveStore::takeSpare(Slot& slot) const
+bool SaveStore::takeSpare(Slot& slot, const std::optional<std::string>& spare) const
 {
     try {
-        decode(slot, files_.read(slot.spareName()).value_or(""));
+        decode(slot, spare.value_or(""));
         return true;
     } catch (const DamagedRecord&) {
         return false;
     }
 }
 
-std::string SaveStore::setAside(const Slot& slot, const std::string& text)
+std::string SaveStore::setAside(std::string_view name, const std::string& text)
 {
-    const std::string stem = std::string(slot.file.name) + ".damaged";
-    std::string name = stem;
-    for (int number = 2; files_.read(name); ++number)
-        name = stem + std::to_string(number);
+    const std::string stem = std::string(name) + ".damaged";
+    std::string aside = stem;
+    for (int number = 2; files_.read(aside); ++number)
+        aside = stem + std::to_string(number);
 
     // A copy where possible, since a file that is missing for a moment would be taken for a new game after a
-    // kill. An empty text may be a file that cannot be read, and only renaming keeps that.
-    if (!text.empty() || storage_.rename(slot.file.name, name))
-        files_.write(name, text);
-    return name;
+    // kill. An empty text may be a file that cannot be read, or no plain file at all, and only renaming
+    // keeps that without reading it.
+    if (!text.empty() || storage_.rename(name, aside))
+        store({{{aside}, text}});
+    return aside;
 }
 
 void SaveStore::write(const Slot& slot, bool withSpare)
 {
-    const std::string text = codec_.encode(slot.document.dump());
+    store({copiesOf(slot, withSpare)});
+}
+
+engine::RetryingStorage::Copies SaveStore::copiesOf(const Slot& slot, bool withSpare) const
+{
+    engine::RetryingStorage::Copies copies{{std::string(slot.file.name)},
+                                           codec_.encode(slot.document.dump())};
     if (withSpare)
-        files_.writeWithSpare(slot.file.name, slot.spareName(), text);
-    else
-        files_.write(slot.file.name, text);
+        copies.names.push_back(slot.spareName());
+    return copies;
+}
+
+void SaveStore::store(std::vector<engine::RetryingStorage::Copies> unit)
+{
+    files_.writeUnit(std::move(unit));
+    const bool wasBehind = std::exchange(behind_, files_.isBehind());
+    if (behind_ && !wasBehind)
+        unsaved_.emit();
 }
 
 } // namespace game

@@ -3,8 +3,10 @@
 #include "data/save_codec.h"
 #include "data/save_file.h"
 #include "engine/retrying_storage.h"
+#include "engine/signal.h"
 
 #include <any>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -20,16 +22,35 @@ namespace game {
 ///     player.coins -= price;
 ///     saves.saveRecord(player);
 ///
-/// Neither can fail. A damaged file is set aside for its spare copy or, failing that, the defaults; a record
-/// that cannot be written stays in force and is tried again at the next save and on destruction. Either
-/// mishap puts one line on `errors`. A file is decoded once a run, so loading costs only the copy.
+/// Neither can fail. A damaged or missing file is set aside for its spare copy or, failing that, the
+/// defaults; a record that cannot be written stays in force and is tried again at the next save and on
+/// destruction. Either mishap puts one line on `errors`. A file is decoded once a run, so loading costs
+/// only the copy.
+///
+/// What one action changes is saved as one unit, so that a kill or a full disk leaves every file as it was
+/// before the action or as it is after it:
+///
+///     saves.asOneSave([&] {
+///         pay(price);
+///         changeCars([](CarList& cars) { ... });
+///     });
 class SaveStore {
 public:
     SaveStore(engine::Storage& storage, std::ostream& errors);
     ~SaveStore();
 
-    /// Writes the defaults of every reference file and of every missing progress file. Decodes nothing.
+    /// Writes the defaults of every reference file and of every progress file that has neither itself nor
+    /// its spare. A progress file whose spare is left comes back from it.
     void ensureSaveFiles();
+
+    /// Runs `action` and writes every record that it saves at its end, all together. Within another
+    /// `asOneSave` it joins that one's unit.
+    void asOneSave(const std::function<void()>& action);
+
+    /// Whether some save has not reached the storage yet.
+    bool isBehind() const { return files_.isBehind(); }
+    /// Heard when a save fails while every earlier one had reached the storage.
+    engine::Signal<>& unsaved() { return unsaved_; }
 
     template <class Record>
     Record loadRecord()
@@ -70,15 +91,21 @@ private:
 
     void decode(Slot& slot, const std::string& text) const;
     void recover(Slot& slot, const std::optional<std::string>& text, std::string_view damage);
-    bool takeSpare(Slot& slot) const;
-    std::string setAside(const Slot& slot, const std::string& text);
+    bool takeSpare(Slot& slot, const std::optional<std::string>& spare) const;
+    std::string setAside(std::string_view name, const std::string& text);
     void write(const Slot& slot, bool withSpare);
+    engine::RetryingStorage::Copies copiesOf(const Slot& slot, bool withSpare) const;
+    /// Hands a unit to the storage, and tells when saving has begun to fail.
+    void store(std::vector<engine::RetryingStorage::Copies> unit);
 
     engine::Storage& storage_;
     std::ostream& errors_;
-    engine::RetryingStorage files_;
     SaveCodec codec_;
     std::vector<Slot> slots_;
+    engine::RetryingStorage files_;
+    std::optional<std::vector<Slot*>> unit_; ///< While `asOneSave` runs: what it has saved, in order.
+    bool behind_ = false;
+    engine::Signal<> unsaved_;
 };
 
 } // namespace game

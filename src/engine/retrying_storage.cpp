@@ -1,54 +1,186 @@
 #include "engine/retrying_storage.h"
 
+#include <algorithm>
+#include <charconv>
 #include <ostream>
 
 namespace engine {
+namespace {
+
+/// The text up to the next line break, which it takes off `rest`. Nothing when there is no line break.
+std::optional<std::string_view> takeLine(std::string_view& rest)
+{
+    const std::size_t end = rest.find('\n');
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+    return line;
+}
+
+std::optional<std::size_t> wholeNumber(std::string_view digits)
+{
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+RetryingStorage::RetryingStorage(Storage& storage, std::ostream& errors, std::optional<Journal> journal)
+    : storage_(storage), errors_(errors), journal_(std::move(journal))
+{
+    if (journal_)
+        rollForward();
+}
 
 RetryingStorage::~RetryingStorage()
 {
-    retry();
-    if (unwritten_.empty())
+    if (flush(false) || waiting_.empty())
         return;
     errors_ << "The latest changes are lost; still could not write";
-    for (const auto& [name, text] : unwritten_)
-        errors_ << ' ' << name;
+    for (const Copies& copies : waiting_) {
+        for (const std::string& name : copies.names)
+            errors_ << ' ' << name;
+    }
     errors_ << '\n';
 }
 
 std::optional<std::string> RetryingStorage::read(std::string_view name) const
 {
-    const auto waiting = unwritten_.find(name);
-    return waiting != unwritten_.end() ? waiting->second : storage_.read(name);
+    const Copies* waiting = waitingUnder(name);
+    return waiting ? waiting->text : storage_.read(name);
 }
 
 bool RetryingStorage::write(std::string_view name, std::string_view text)
 {
-    unwritten_.erase(std::string(name));
-    retry();
-    const std::error_code error = storage_.write(name, text);
-    if (error) {
-        errors_ << "Could not write " << name << " (" << error.message() << "); will try again\n";
-        postpone(name, text);
+    return writeUnit({{{std::string(name)}, std::string(text)}});
+}
+
+bool RetryingStorage::writeWithSpare(std::string_view name, std::string_view spare, std::string_view text)
+{
+    return writeUnit({{{std::string(name), std::string(spare)}, std::string(text)}});
+}
+
+bool RetryingStorage::writeUnit(std::vector<Copies> unit)
+{
+    wait(std::move(unit));
+    return flush(true);
+}
+
+void RetryingStorage::wait(std::vector<Copies> unit)
+{
+    for (Copies& copies : unit) {
+        for (Copies& older : waiting_)
+            std::erase_if(older.names, [&copies](const std::string& name) {
+                return std::ranges::find(copies.names, name) != copies.names.end();
+            });
+        std::erase_if(waiting_, [](const Copies& older) { return older.names.empty(); });
+        waiting_.push_back(std::move(copies));
     }
+}
+
+bool RetryingStorage::flush(bool report)
+{
+    if (!isBehind())
+        return true;
+    const auto [name, error] = writeWaiting();
+    if (error && report)
+        errors_ << "Could not write " << name << " (" << error.message() << "); will try again\n";
     return !error;
 }
 
-void RetryingStorage::writeWithSpare(std::string_view name, std::string_view spare, std::string_view text)
+RetryingStorage::Failure RetryingStorage::writeWaiting()
 {
-    if (write(name, text))
-        write(spare, text);
-    else
-        postpone(spare, text);
+    // One text, or one text under a name and its spare, needs no journal: a kill can leave the spare one
+    // write behind, which its reader puts right.
+    if (journal_ && (journalLeft_ || waiting_.size() > 1)) {
+        if (const std::error_code error = storage_.write(journal_->name, journalText()))
+            return {journal_->name, error};
+        journalLeft_ = true;
+    }
+    for (const Copies& copies : waiting_) {
+        for (const std::string& name : copies.names) {
+            if (const std::error_code error = storage_.write(name, copies.text))
+                return {name, error};
+        }
+    }
+    waiting_.clear();
+    if (journalLeft_) {
+        if (const std::error_code error = storage_.remove(journal_->name))
+            return {journal_->name, error};
+        journalLeft_ = false;
+    }
+    return {};
 }
 
-void RetryingStorage::postpone(std::string_view name, std::string_view text)
+const RetryingStorage::Copies* RetryingStorage::waitingUnder(std::string_view name) const
 {
-    unwritten_[std::string(name)] = text;
+    const auto copies = std::ranges::find_if(waiting_, [name](const Copies& each) {
+        return std::ranges::find(each.names, name) != each.names.end();
+    });
+    return copies != waiting_.end() ? &*copies : nullptr;
 }
 
-void RetryingStorage::retry()
+void RetryingStorage::rollForward()
 {
-    std::erase_if(unwritten_, [this](const auto& file) { return !storage_.write(file.first, file.second); });
+    const std::optional<std::string> text = storage_.read(journal_->name);
+    if (!text)
+        return;
+    if (auto unit = parseJournal(*text)) {
+        waiting_ = std::move(*unit);
+        journalLeft_ = true;
+        flush(true);
+        return;
+    }
+    // Never applied, since it could name any file with any text; kept for whoever wants to look into it.
+    std::string aside = journal_->name + ".damaged";
+    for (int number = 2; storage_.read(aside); ++number)
+        aside = journal_->name + ".damaged" + std::to_string(number);
+    const std::error_code error = storage_.rename(journal_->name, aside);
+    errors_ << journal_->name << " is damaged: "
+            << (error ? "could not set it aside (" + error.message() + ")" : "kept it as " + aside)
+            << " and left the files as they are\n";
+}
+
+std::string RetryingStorage::journalText() const
+{
+    // For each text: its names on one line, its length in bytes on the next, then the text and a line break.
+    std::string text;
+    for (const Copies& copies : waiting_) {
+        for (const std::string& name : copies.names)
+            text.append(name).append(&name == &copies.names.back() ? "\n" : " ");
+        text.append(std::to_string(copies.text.size())).append("\n").append(copies.text).append("\n");
+    }
+    return text;
+}
+
+std::optional<std::vector<RetryingStorage::Copies>> RetryingStorage::parseJournal(std::string_view text) const
+{
+    std::vector<Copies> unit;
+    for (std::string_view rest = text; !rest.empty();) {
+        const auto names = takeLine(rest);
+        const auto digits = takeLine(rest);
+        const auto length = digits ? wholeNumber(*digits) : std::nullopt;
+        if (!names || !length || *length >= rest.size() || rest[*length] != '\n')
+            return std::nullopt;
+        Copies copies{{}, std::string(rest.substr(0, *length))};
+        rest.remove_prefix(*length + 1);
+
+        for (std::string_view line = *names; !line.empty();) {
+            const std::string_view name = line.substr(0, line.find(' '));
+            line.remove_prefix(std::min(line.size(), name.size() + 1));
+            if (!journal_->mayHold(name))
+                return std::nullopt;
+            copies.names.emplace_back(name);
+        }
+        if (copies.names.empty())
+            return std::nullopt;
+        unit.push_back(std::move(copies));
+    }
+    return unit;
 }
 
 } // namespace engine

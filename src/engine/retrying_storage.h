@@ -4,37 +4,77 @@
 
 #include <functional>
 #include <iosfwd>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
-/// Storage for callers that must carry on when the disk is full. A text that cannot be written is reported
-/// in one line, read back from memory, and tried again at every later write and on destruction.
+/// Storage for callers that must carry on when the disk is full, and that may change several files as one.
+///
+/// A text that cannot be written is reported in one line, read back from memory, and tried again at every
+/// later write and on destruction. What waits is always written again as a whole, with whatever is written
+/// after it: a later change never reaches the storage without an earlier one.
+///
+/// A unit of several texts goes first into a journal, which one rename makes whole, and only then into
+/// its files. After a kill the next start finds the journal and finishes the unit, so the files hold all
+/// of its texts or none of them.
 class RetryingStorage {
 public:
-    RetryingStorage(Storage& storage, std::ostream& errors) : storage_(storage), errors_(errors) {}
+    /// One text and the names that it is written under, in this order: a file and its spare, say.
+    struct Copies {
+        std::vector<std::string> names;
+        std::string text;
+    };
+
+    /// Where a caller that writes units keeps its journal, and the only names that a journal may hold.
+    struct Journal {
+        std::string name;
+        std::function<bool(std::string_view)> mayHold;
+    };
+
+    /// With no journal, the texts of a unit are written one after another, each of them whole.
+    RetryingStorage(Storage& storage, std::ostream& errors, std::optional<Journal> journal = std::nullopt);
     RetryingStorage(const RetryingStorage&) = delete;
     RetryingStorage& operator=(const RetryingStorage&) = delete;
     ~RetryingStorage();
 
     std::optional<std::string> read(std::string_view name) const;
 
-    /// Whether the text reached the storage now.
+    /// Each of these tells whether everything reached the storage now.
     bool write(std::string_view name, std::string_view text);
-    /// Writes the text under both names, the spare second. A failure is reported once.
-    void writeWithSpare(std::string_view name, std::string_view spare, std::string_view text);
+    /// Writes the text under both names, the spare second.
+    bool writeWithSpare(std::string_view name, std::string_view spare, std::string_view text);
+    /// Writes every text of `unit`, in order, as one.
+    bool writeUnit(std::vector<Copies> unit);
+
+    /// Whether something is still waiting to be written.
+    bool isBehind() const { return !waiting_.empty() || journalLeft_; }
 
 private:
-    /// Leaves the text for the next retry, without a word.
-    void postpone(std::string_view name, std::string_view text);
-    void retry();
+    /// The name whose write failed, and why.
+    struct Failure {
+        std::string name;
+        std::error_code error;
+    };
+
+    void wait(std::vector<Copies> unit);
+    /// Writes whatever waits. Reports a failure when `report` is set.
+    bool flush(bool report);
+    Failure writeWaiting();
+    const Copies* waitingUnder(std::string_view name) const;
+
+    /// Finishes the unit that the last run left in the journal.
+    void rollForward();
+    std::string journalText() const;
+    std::optional<std::vector<Copies>> parseJournal(std::string_view text) const;
 
     Storage& storage_;
     std::ostream& errors_;
-    std::map<std::string, std::string, std::less<>> unwritten_;
+    std::optional<Journal> journal_;
+    std::vector<Copies> waiting_;
+    bool journalLeft_ = false; ///< The journal is in the storage and must go before the next single write.
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,10 +11,14 @@ namespace engine {
 /// The app's private storage: one text under each file name, kept from run to run.
 class Storage {
 public:
+    /// Far larger than any text that the game writes, which stays below a few hundred kilobytes.
+    static constexpr std::size_t kLargestText = 4 << 20;
+
     virtual ~Storage() = default;
 
     /// The text under `name`, or nothing when there is none. A file that exists but cannot be read gives
-    /// an empty text, so that it is never mistaken for a missing one.
+    /// an empty text, so that it is never mistaken for a missing one; so does anything under the name that
+    /// is not a plain file, or one larger than `kLargestText`, which is never read.
     virtual std::optional<std::string> read(std::string_view name) const = 0;
 
     /// Replaces the text under `name`. A failure, a kill or a power cut leaves the old text or the new
@@ -21,6 +26,9 @@ public:
     [[nodiscard]] virtual std::error_code write(std::string_view name, std::string_view text) = 0;
 
     [[nodiscard]] virtual std::error_code rename(std::string_view from, std::string_view to) = 0;
+
+    /// Removing a name that holds nothing succeeds.
+    [[nodiscard]] virtual std::error_code remove(std::string_view name) = 0;
 };
 
 } // namespace engine

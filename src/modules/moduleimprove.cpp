@@ -171,16 +171,19 @@ void PartsBox::purchase(const Part& part)
     playEffect(context_.engine.audio(), sound::kPurchase);
     shared_.breakimprvop = false;
 
-    context_.saves.changeRecord<FittedParts>(
-        [this](FittedParts& parts) { parts.buy(kind_, car_, shared_.pickedLevel[kind_]); });
-    const Coins coinsLeft =
-        context_.saves
-            .changeRecord<PlayerRecord>([&part](PlayerRecord& player) { player.coins -= part.coinscost; })
-            .coins;
+    // The part, the coins and the horsepower that the workshop fits at once.
+    context_.saves.asOneSave([&] {
+        context_.saves.changeRecord<FittedParts>(
+            [this](FittedParts& parts) { parts.buy(kind_, car_, shared_.pickedLevel[kind_]); });
+        const Coins coinsLeft =
+            context_.saves
+                .changeRecord<PlayerRecord>([&part](PlayerRecord& player) { player.coins -= part.coinscost; })
+                .coins;
 
-    offer_->setVisible(false);
-    showWhatIsFitted();
-    onPurchase_(kind_, part, coinsLeft);
+        offer_->setVisible(false);
+        showWhatIsFitted();
+        onPurchase_(kind_, part, coinsLeft);
+    });
 }
 
 void PartsBox::removehelpbox()

@@ -65,9 +65,12 @@ void ResultPanel::settle(RaceResult result)
     // As stored now, since a restore from the cloud may have arrived during the race.
     auto player = context_.saves.loadRecord<PlayerRecord>();
     const Booking booking = book(result, player);
-    context_.saves.saveRecord(player);
-    if (result == RaceResult::ChampionshipWon)
-        context_.saves.saveRecord(progress_);
+    // The prize and the championship that it closes are saved together.
+    context_.saves.asOneSave([&] {
+        context_.saves.saveRecord(player);
+        if (result == RaceResult::ChampionshipWon)
+            context_.saves.saveRecord(progress_);
+    });
 
     if (booking.score)
         submitReputationScore(*booking.score);

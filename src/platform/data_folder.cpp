@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -68,9 +70,14 @@ DataFolder::DataFolder(const std::filesystem::path& path) : folder_(createAndOpe
 
 std::optional<std::string> DataFolder::read(std::string_view name) const
 {
-    const Descriptor file = open(name, O_RDONLY);
+    // Not blocking, so that a named pipe under the name cannot hang the game.
+    const Descriptor file = open(name, O_RDONLY | O_NONBLOCK);
     if (!file.isOpen())
         return errno == ENOENT ? std::nullopt : std::optional<std::string>("");
+    struct stat status {};
+    if (::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uintmax_t>(status.st_size) > kLargestText)
+        return "";
 
     std::string text;
     std::array<char, 16384> chunk{};
@@ -78,6 +85,8 @@ std::optional<std::string> DataFolder::read(std::string_view name) const
         if (count > 0)
             text.append(chunk.data(), static_cast<std::size_t>(count));
         else if (errno != EINTR)
+            return "";
+        if (text.size() > kLargestText) // it grew while being read
             return "";
     }
     return text;
@@ -99,8 +108,21 @@ std::error_code DataFolder::rename(std::string_view from, std::string_view to)
     const int folder = folder_.number();
     if (::renameat(folder, std::string(from).c_str(), folder, std::string(to).c_str()) != 0)
         return lastError();
-    // The new name outlasts a power cut only once the folder is on the disk too. EINVAL: no such sync here.
-    return ::fsync(folder) == 0 || errno == EINVAL ? std::error_code() : lastError();
+    // The new name outlasts a power cut only once the folder is on the disk too.
+    return syncFolder();
+}
+
+std::error_code DataFolder::remove(std::string_view name)
+{
+    if (::unlinkat(folder_.number(), std::string(name).c_str(), 0) != 0)
+        return errno == ENOENT ? std::error_code() : lastError();
+    return syncFolder();
+}
+
+std::error_code DataFolder::syncFolder() const
+{
+    // EINVAL: a file system with no such sync.
+    return ::fsync(folder_.number()) == 0 || errno == EINVAL ? std::error_code() : lastError();
 }
 
 DataFolder::Descriptor DataFolder::open(std::string_view name, int flags) const
@@ -110,7 +132,9 @@ DataFolder::Descriptor DataFolder::open(std::string_view name, int flags) const
 
 std::error_code DataFolder::writeToDisk(std::string_view name, std::string_view text) const
 {
-    const Descriptor file = open(name, O_WRONLY | O_CREAT | O_TRUNC);
+    // Made anew, so that whatever a kill or a stranger left under the name is not written through.
+    ::unlinkat(folder_.number(), std::string(name).c_str(), 0);
+    const Descriptor file = open(name, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.isOpen())
         return lastError();
     while (!text.empty()) {

@@ -22,6 +22,7 @@ public:
     std::optional<std::string> read(std::string_view name) const override;
     std::error_code write(std::string_view name, std::string_view text) override;
     std::error_code rename(std::string_view from, std::string_view to) override;
+    std::error_code remove(std::string_view name) override;
 
 private:
     /// An open file or folder, closed with its owner.
@@ -41,6 +42,8 @@ private:
 
     Descriptor open(std::string_view name, int flags) const;
     std::error_code writeToDisk(std::string_view name, std::string_view text) const;
+    /// Makes the folder's latest changes of names outlast a power cut.
+    std::error_code syncFolder() const;
 
     Descriptor folder_; ///< Holds the lock, which the system lifts however the game ends.
 };

@@ -90,15 +90,18 @@ void ChampionshipListScreen::chooseChampionship(int number, Button& button)
     if (locked())
         return;
     Championship& championship = progress_.champinfo[number];
-    if (!championship.activated && player().coins >= championship.champprize)
-        payEntry(championship);
-    if (!championship.activated)
-        return;
-
-    progress_.champnumber = number;
-    progress_.currentchampname = button.label().text();
-    saves().saveRecord(progress_);
-    flashAndGoTo(button, scene::kLadder);
+    // The fee and the entry that it pays for are saved together.
+    saves().asOneSave([&] {
+        if (!championship.activated && player().coins >= championship.champprize)
+            payEntry(championship);
+        if (!championship.activated)
+            return;
+        progress_.champnumber = number;
+        progress_.currentchampname = button.label().text();
+        saves().saveRecord(progress_);
+    });
+    if (championship.activated)
+        flashAndGoTo(button, scene::kLadder);
 }
 
 void ChampionshipListScreen::payEntry(Championship& championship)

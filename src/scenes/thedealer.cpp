@@ -86,10 +86,12 @@ void DealerScreen::buyCar()
         return;
     }
     play(sound::kPurchase);
-    pay(price);
-    changeCars([this](CarList& cars) {
-        cars.boughtcars = raised(cars.boughtcars, 1);
-        cars.generalinfo[shownCar()].izbought = true;
+    saves().asOneSave([&] {
+        pay(price);
+        changeCars([this](CarList& cars) {
+            cars.boughtcars = raised(cars.boughtcars, 1);
+            cars.generalinfo[shownCar()].izbought = true;
+        });
     });
     describeCar();
 }

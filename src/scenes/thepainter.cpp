@@ -50,8 +50,10 @@ void PainterScreen::paintCarFunction()
     }
     play(sound::kCheer);
     painter_->say(texts().mypaintbubble2);
-    pay(kPaintPrice);
-    changeCars([this](CarList& cars) { cars.upgradelook[cars.chosencar] = pickedLook(); });
+    saves().asOneSave([this] {
+        pay(kPaintPrice);
+        changeCars([this](CarList& cars) { cars.upgradelook[cars.chosencar] = pickedLook(); });
+    });
 }
 
 CarLook PainterScreen::pickedLook() const

@@ -197,6 +197,11 @@ struct GeneralTexts {
     Phrase badgeWon; ///< Between a championship's label and a badge's description.
     Numbered<std::string_view, kBadgeCount> badgeDescriptions;
 
+    // The alert shown when progress cannot be saved
+    Phrase nospacetitle;
+    Phrase nospacetext;
+    Phrase nospaceok;
+
     /// The achievement's line for winning this badge of this championship.
     std::string achievementchamptext(int badge, int champnumber) const;
     /// The line of any achievement, by its number.

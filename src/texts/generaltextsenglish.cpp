@@ -205,6 +205,10 @@ constinit const GeneralTexts generaltextsenglish{
     .badgeDescriptions = {{"gas only, traction control off", "gears only, traction control off",
                            "gears + gas, traction control off", "gas only, traction control on",
                            "gears only, traction control on", "gears + gas, traction control on"}},
+
+    .nospacetitle = "No space left",
+    .nospacetext = "Progress cannot be saved\nuntil space is free.",
+    .nospaceok = "OK",
 };
 
 } // namespace game

@@ -4,9 +4,10 @@
 #include "data/imprdataoncar.h"
 #include "data/save_store.h"
 #include "data/seconddata.h"
+#include "support/brittle_storage.h"
 #include "support/memory_storage.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <sstream>
@@ -142,11 +143,37 @@ TEST_F(SaveStoreTest, ALaterStartKeepsProgressAndRenewsReferenceFiles)
     EXPECT_EQ(stored(kCatalogue), catalogue);
     EXPECT_EQ(stored(kFitted)["nitroBuy"][4][2], 1);
     EXPECT_EQ(stored(kFitted)["nitroActive"][4][2], 0);
+}
 
-    storage.files.erase(kPlayer);
-    restart();
-    EXPECT_EQ(coins(), 100);
-    EXPECT_EQ(errorLines(), 0);
+TEST_F(SaveStoreTest, AMissingFileComesBackFromItsSpareAndOnlyBothMissingStartAfresh)
+{
+    makeProgress();
+    const std::string spare = storage.files["seconddata.json.spare"];
+    struct Case {
+        const char* name;
+        std::optional<std::string> spare;
+        std::int64_t coins;
+        const char* setAside;
+    };
+    for (const auto& [name, spareText, expectedCoins, setAside] :
+         {Case{"the spare is whole", spare, 777, nullptr},
+          Case{"neither is left", std::nullopt, 100, nullptr},
+          Case{"the spare is damaged", "junk", 100, "seconddata.json.spare.damaged"}}) {
+        SCOPED_TRACE(name);
+        storage.files.erase(kPlayer);
+        storage.files.erase("seconddata.json.spare");
+        if (spareText)
+            storage.files["seconddata.json.spare"] = *spareText;
+        restart();
+        EXPECT_EQ(coins(), expectedCoins);
+        EXPECT_EQ(stored(kPlayer), stored("seconddata.json.spare"));
+        EXPECT_EQ(errorLines(), spareText ? 1 : 0);
+        if (setAside) {
+            EXPECT_EQ(storage.files[setAside], *spareText);
+        }
+        restart();
+        EXPECT_EQ(errorLines(), 0);
+    }
 }
 
 TEST_F(SaveStoreTest, OutcomesCountUnderTheRealSetting)
@@ -283,6 +310,123 @@ TEST_F(SaveStoreTest, AGameEndedBeforeThePrizeHasTheLastRaceDue)
     const Championship championship = saves->loadRecord<ChampionshipProgress>().current();
     EXPECT_EQ(championship.raceDue(), 4);
     EXPECT_TRUE(championship.isLastRace());
+}
+
+/// One action's changes to three files.
+void buyAndFitTurbo(SaveStore& saves)
+{
+    saves.asOneSave([&saves] {
+        saves.changeRecord<FittedParts>([](FittedParts& parts) { parts.buy(PartKind::Turbo, 1, 2); });
+        saves.changeRecord<PlayerRecord>([](PlayerRecord& player) { player.coins = 777; });
+        saves.changeRecord<CarList>([](CarList& cars) { cars.driven().fit(PartKind::Turbo, 10); });
+    });
+}
+
+/// The player's four files, as the next start finds them. That start must find nothing amiss.
+std::vector<json> progressOn(engine::Storage& disk)
+{
+    std::ostringstream errors;
+    SaveStore saves(disk, errors);
+    saves.ensureSaveFiles();
+    std::vector<json> files;
+    for (const char* file : {kPlayer, kCars, kProgress, kFitted})
+        files.push_back(json::parse(saves.loadJson(file)));
+    EXPECT_EQ(errors.str(), "");
+    return files;
+}
+
+class SavingAsOne : public SaveStoreTest {
+protected:
+    SavingAsOne()
+    {
+        saves = nullptr;
+        before = storage;
+        untouched = progressOn(before);
+        MemoryStorage done = storage;
+        progressOn(done);
+        {
+            SaveStore finished(done, errors);
+            buyAndFitTurbo(finished);
+        }
+        changed = progressOn(done);
+    }
+
+    MemoryStorage before;
+    std::vector<json> untouched;
+    std::vector<json> changed;
+};
+
+TEST_F(SavingAsOne, AKillAtAnyPointLeavesAllTheChangesOrNone)
+{
+    int killsWithChanges = 0;
+    for (int kill = 0;; ++kill) {
+        SCOPED_TRACE(kill);
+        MemoryStorage disk = before;
+        BrittleStorage brittle(disk);
+        brittle.changesLeft = kill;
+        {
+            SaveStore doomed(brittle, errors);
+            doomed.ensureSaveFiles();
+            buyAndFitTurbo(doomed);
+        }
+        const std::vector<json> found = progressOn(disk);
+        EXPECT_THAT(found, testing::AnyOf(untouched, changed));
+        killsWithChanges += found == changed ? 1 : 0;
+        if (brittle.changes < kill)
+            break;
+    }
+    EXPECT_GT(killsWithChanges, 1); // the journal finished some units that the kill had cut short
+}
+
+TEST_F(SavingAsOne, AFullDiskKeepsTheFilesAsTheyWereSaysSoOnceAndTriesTheWholeUnitAgain)
+{
+    engine::Scheduler scheduler;
+    const engine::Scope scope(scheduler);
+    for (int room = 0;; ++room) {
+        SCOPED_TRACE(room);
+        MemoryStorage disk = before;
+        BrittleStorage brittle(disk);
+        int warnings = 0;
+        saves = std::make_unique<SaveStore>(brittle, errors);
+        saves->ensureSaveFiles();
+        saves->unsaved().connect(scope, [&warnings] { ++warnings; });
+        const MemoryStorage started = disk;
+
+        brittle.room = room;
+        buyAndFitTurbo(*saves);
+        if (!saves->isBehind())
+            break;
+        EXPECT_EQ(saves->loadRecord<PlayerRecord>().coins, 777);
+        saves->changeRecord<PlayerRecord>([](PlayerRecord& player) { player.reputationrace = 3; });
+        EXPECT_EQ(warnings, 1);
+        // Until the journal is written, nothing is; after it, the next start finishes the unit.
+        if (room == 0) {
+            EXPECT_EQ(disk.files, started.files);
+        }
+        MemoryStorage killed = disk;
+        EXPECT_EQ(progressOn(killed), room == 0 ? untouched : changed);
+
+        brittle.room.reset();
+        saves = nullptr;
+        EXPECT_EQ(progressOn(disk)[0]["reputationrace"], 3);
+        EXPECT_EQ(progressOn(disk)[2], changed[2]);
+        EXPECT_EQ(progressOn(disk)[3], changed[3]);
+    }
+}
+
+TEST_F(SaveStoreTest, AJournalThatNamesAStrangeFileOrIsCutShortIsSetAsideUnused)
+{
+    saveCoins(777);
+    for (const std::string journal : {"../escape\n3\nabc\n", "seconddata.json\n3000\nabc\n", "junk"}) {
+        SCOPED_TRACE(journal);
+        storage.files["saves.journal"] = journal;
+        restart();
+        EXPECT_EQ(coins(), 777);
+        EXPECT_EQ(errorLines(), 1);
+        EXPECT_FALSE(storage.files.contains("saves.journal"));
+        EXPECT_FALSE(storage.files.contains("../escape"));
+    }
+    EXPECT_EQ(storage.files["saves.journal.damaged3"], "junk");
 }
 
 } // namespace

@@ -24,6 +24,12 @@ public:
         return {};
     }
 
+    std::error_code remove(std::string_view name) override
+    {
+        files.erase(std::string(name));
+        return {};
+    }
+
     std::error_code rename(std::string_view from, std::string_view to) override
     {
         const std::error_code error = write(to, files.at(std::string(from)));

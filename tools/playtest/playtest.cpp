@@ -12,8 +12,9 @@ constexpr int kTappingFinger = 1000;
 } // namespace
 
 Playtest::Playtest(const Options& options)
-    : storage_(options.dataDir),
-      files_(storage_, *options.errors),
+    : folder_(options.dataDir),
+      storage_(options.storage ? options.storage(folder_) : nullptr),
+      files_(storage_ ? *storage_ : folder_, *options.errors),
       phone_(options.window, options.sound),
       game_(phone_.host(kContentSize, options.seed), files_),
       keyboard_(game_.engine())

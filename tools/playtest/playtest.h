@@ -5,7 +5,9 @@
 #include "platform/keyboard.h"
 #include "startup.h"
 
+#include <functional>
 #include <iostream>
+#include <memory>
 
 namespace game {
 
@@ -19,6 +21,8 @@ public:
         engine::Size window{1280, 720};
         platform::Headless::Sound sound = platform::Headless::Sound::Silent;
         std::ostream* errors = &std::cerr; ///< For mishaps with files.
+        /// Puts a storage of a test's own between the game and its data folder, to break it.
+        std::function<std::unique_ptr<engine::Storage>(engine::Storage& folder)> storage;
     };
 
     /// Runs start-up. Throws when the game could not start.
@@ -61,7 +65,8 @@ public:
     platform::Headless& phone() { return phone_; }
 
 private:
-    platform::DataFolder storage_;
+    platform::DataFolder folder_;
+    std::unique_ptr<engine::Storage> storage_; ///< Between the game and the folder, when a test asks.
     GameFiles files_;
     platform::Headless phone_;
     Game game_;
