@@ -113,6 +113,29 @@ TEST_F(Race, AFalseStartForfeitsTheChampionshipThreeSecondsLater)
     EXPECT_THAT(sounds(), Not(Contains(testing::HasSubstr("audio/car"))));
 }
 
+TEST_F(Race, TheGullsPeckBehindTheRaceNumber)
+{
+    state().setup.racekind = RaceKind::Championship;
+    lineUp(GasOnly);
+    const std::vector<engine::ShownObject> shown = game().objects();
+    const auto number = std::ranges::find_if(
+        shown, [](const auto& object) { return object.text && object.text->ends_with("\nRace:1 / 4"); });
+    ASSERT_NE(number, shown.end());
+    const auto box = std::prev(number);
+    ASSERT_EQ(box->bounds().within(number->bounds()), number->bounds()) << "the box is just behind its words";
+
+    // Back to front.
+    const auto depthOf = [&](auto object) { return std::distance(shown.begin(), object); };
+    int nearTheBox = 0;
+    for (auto gull = shown.begin(); gull != shown.end(); ++gull) {
+        if (gull->image != "images/spritesheets/bird_1_white.png")
+            continue;
+        EXPECT_LT(depthOf(gull), depthOf(box));
+        nearTheBox += gull->bounds().touches(box->bounds()) ? 1 : 0;
+    }
+    EXPECT_GT(nearTheBox, 0) << "at this shape a gull pecks under the box";
+}
+
 TEST_F(Race, WithAPaddleTheCountdownWaitsForFirstGearAndGasInNeutralIsNoFalseStart)
 {
     lineUp(GearsAndGas);

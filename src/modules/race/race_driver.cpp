@@ -38,9 +38,9 @@ RaceDriver::RaceDriver(Context& context, Group& view, Action onStart)
       scenery_(view, context.engine.random()),
       hero_(context, setup_, scenery_.farLane(), scenery_.roadY() + kHeroLane),
       enemy_(context, setup_, view, scenery_.roadY() + kEnemyLane),
-      briefing_(view.add<Group>()),
       lights_(view),
       birds_(view, scenery_.roadY()),
+      briefing_(view.add<Group>()),
       dashboard_(context, {setup_, hero_, enemy_, pace_, sounds_, texts_}, *dashboardGroup_),
       panel_(context),
       scope_(context.engine.scheduler())

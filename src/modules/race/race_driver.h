@@ -50,6 +50,8 @@ private:
     const RaceSetup setup_;
 
     // Built in the order of drawing. `pace_` reads the last opponent's power before `enemy_` replaces it.
+    // The gulls peck on the road behind the race number and the tutorial, and fly up in front of the
+    // lights, which meet neither of those.
     Owned<Group> dashboardGroup_;
     RaceSounds sounds_;
     RaceTexts texts_;
@@ -57,9 +59,9 @@ private:
     Scenery scenery_;
     HeroCar hero_;
     EnemyCar enemy_;
-    Group& briefing_;
     StartLights lights_;
     Birds birds_;
+    Group& briefing_;
     Dashboard dashboard_;
     ResultPanel panel_;
 
