@@ -1,0 +1,274 @@
+#include "data/cardata.h"
+#include "data/champdata.h"
+#include "playtest/racer.h"
+#include "support/brittle_storage.h"
+#include "support/journey.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::array kProgressFiles{"seconddata.json", "settings1.json", "champions1.json",
+                                    "improvementsoncar1.json"};
+
+class WholeActions;
+
+/// Something the player does that changes more than one file, from the screen on which it is done. Its
+/// steps are the moments at which it saves; after a kill the files must hold what they held before one.
+struct Action {
+    std::string name;
+    std::function<void(WholeActions&)> prepare;
+    std::vector<std::function<void(WholeActions&)>> steps;
+};
+
+void PrintTo(const Action& action, std::ostream* out)
+{
+    *out << action.name;
+}
+
+/// The player's four files, as the game reads them.
+using Progress = std::vector<json>;
+
+class WholeActions : public Journey, public testing::WithParamInterface<Action> {
+public:
+    using Journey::change;
+    using Journey::game;
+    using Journey::open;
+    using Journey::press;
+    using Journey::setCoins;
+    using Journey::state;
+    using Journey::stepUntil;
+
+    /// Starts a first run in a folder of its own, on storage that the test can break.
+    void startBrittle(const std::string& folderName)
+    {
+        options.dataDir = folder.path() / folderName;
+        options.storage = [this](engine::Storage& disk) {
+            auto storage = std::make_unique<BrittleStorage>(disk);
+            brittle_ = storage.get();
+            return storage;
+        };
+        restart();
+        GetParam().prepare(*this);
+    }
+
+    /// Ends the run, as a kill would when the storage has stopped, and starts another on the same folder.
+    Progress restartAndRead()
+    {
+        options.storage = nullptr;
+        std::ostringstream errors;
+        options.errors = &errors;
+        restart();
+        options.errors = &std::cerr;
+        EXPECT_EQ(errors.str(), "") << "the next start found something amiss";
+        return progress();
+    }
+
+    Progress progress()
+    {
+        Progress files;
+        for (const char* file : kProgressFiles)
+            files.push_back(json::parse(game().saves().loadJson(file)));
+        return files;
+    }
+
+    /// What the folder holds under the progress files' names and their spares, byte for byte.
+    std::map<std::string, std::string> onDisk() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(options.dataDir)) {
+            std::ostringstream text;
+            text << std::ifstream(entry.path()).rdbuf();
+            files[entry.path().filename()] = text.str();
+        }
+        std::erase_if(files, [](const auto& file) {
+            return std::ranges::none_of(
+                kProgressFiles, [&file](std::string_view name) { return file.first.starts_with(name); });
+        });
+        return files;
+    }
+
+    BrittleStorage& storage() { return *brittle_; }
+
+    /// What the files hold before the action and after each of its steps, when nothing goes wrong.
+    std::vector<Progress> unbroken(int& changes)
+    {
+        startBrittle("unbroken");
+        std::vector<Progress> states{progress()};
+        const int before = storage().changes;
+        for (const auto& step : GetParam().steps) {
+            step(*this);
+            states.push_back(progress());
+        }
+        changes = storage().changes - before;
+        return states;
+    }
+
+private:
+    BrittleStorage* brittle_ = nullptr;
+};
+
+TEST_P(WholeActions, AreWholeOrUndoneAfterAKillAtAnyOfTheirWrites)
+{
+    int changes = 0;
+    const std::vector<Progress> states = unbroken(changes);
+    ASSERT_NE(states.front(), states.back());
+    std::set<std::size_t> seen;
+    for (int kill = 0; kill < changes; ++kill) {
+        SCOPED_TRACE("killed after " + std::to_string(kill) + " of " + std::to_string(changes) + " changes");
+        startBrittle(std::to_string(kill));
+        storage().changesLeft = kill;
+        for (const auto& step : GetParam().steps)
+            step(*this);
+        const Progress found = restartAndRead();
+        const auto state = std::ranges::find(states, found);
+        EXPECT_NE(state, states.end()) << "the files are out of step";
+        seen.insert(static_cast<std::size_t>(state - states.begin()));
+    }
+    EXPECT_EQ(seen.size(), states.size()) << "some kill left each state";
+}
+
+TEST_P(WholeActions, ThatCannotBeSavedLeaveTheFilesAsTheyWereSaySoOnceAndAreSavedWholeLater)
+{
+    int changes = 0;
+    const std::vector<Progress> states = unbroken(changes);
+    const bool greek = GetParam().name.size() % 2 == 0;
+    const std::vector<std::string> warning{greek ? "Δεν υπάρχει χώρος" : "No space left",
+                                           greek ? "Η πρόοδος δεν αποθηκεύεται\nμέχρι να ελευθερωθεί χώρος."
+                                                 : "Progress cannot be saved\nuntil space is free."};
+    const auto withoutLanguage = [](Progress progress) {
+        progress[0].erase("languagechosen");
+        return progress;
+    };
+
+    // The disk fills up after this many writes of the action, and is then either freed before the game
+    // ends or not at all.
+    for (int room = 0;; ++room) {
+        bool filled = false;
+        for (const bool freed : {false, true}) {
+            SCOPED_TRACE("full after " + std::to_string(room) + (freed ? " writes, then freed" : " writes"));
+            startBrittle("full" + std::to_string(room) + (freed ? "freed" : ""));
+            change<PlayerRecord>([greek](PlayerRecord& player) {
+                player.languagechosen = greek ? Language::Greek : Language::English;
+            });
+            const auto files = onDisk();
+
+            storage().room = room;
+            int alerts = 0;
+            for (const auto& step : GetParam().steps) {
+                step(*this);
+                for (; !game().overlay().empty(); game().step()) {
+                    if (game().overlay() == "alert") {
+                        ++alerts;
+                        EXPECT_THAT(texts(), testing::IsSupersetOf(warning));
+                        press("OK");
+                    } else {
+                        press("close"); // the ad after a championship, which came after the warning
+                    }
+                }
+            }
+            filled = game().saves().isBehind();
+            if (!filled)
+                break;
+            EXPECT_EQ(alerts, 1);
+            if (room == 0) {
+                EXPECT_EQ(onDisk(), files);
+            }
+            if (freed)
+                storage().room.reset();
+            else
+                storage().changesLeft = 0; // killed while the disk is full
+            const Progress found = withoutLanguage(restartAndRead());
+            if (freed) {
+                EXPECT_EQ(found, withoutLanguage(states.back()));
+            } else {
+                EXPECT_TRUE(std::ranges::any_of(states, [&](const Progress& state) {
+                    return withoutLanguage(state) == found;
+                })) << "the files are out of step";
+            }
+        }
+        if (!filled)
+            break;
+    }
+}
+
+Action workshopPart()
+{
+    return {"APartBoughtInTheWorkshop",
+            [](WholeActions& test) {
+                test.setCoins(10'000);
+                test.open(scene::kWorkshop);
+                test.press("improveturbo");
+                test.press("1");
+            },
+            {[](WholeActions& test) {
+                test.press("buypart");
+                test.game().step(2);
+            }}};
+}
+
+Action car()
+{
+    return {"ACarBoughtAtTheDealer",
+            [](WholeActions& test) {
+                test.setCoins(10'000);
+                test.open(scene::kDealer);
+                test.press("rightbutton");
+            },
+            {[](WholeActions& test) { test.press("buythecar"); }}};
+}
+
+Action paintJob()
+{
+    return {"APaintJob",
+            [](WholeActions& test) {
+                test.setCoins(500);
+                test.open(scene::kPainter);
+            },
+            {[](WholeActions& test) { test.press("paintthecar"); }}};
+}
+
+Action championshipFee()
+{
+    return {"AChampionshipFee",
+            [](WholeActions& test) {
+                test.setCoins(500);
+                test.open(scene::kChampionships);
+            },
+            {[](WholeActions& test) { test.press("1"); }}};
+}
+
+/// Booked in two steps: the finish, then the prize two seconds later.
+Action championshipWon()
+{
+    return {"AChampionshipWonInItsLastRace",
+            [](WholeActions& test) {
+                test.change<CarList>([](CarList& cars) { cars.driven().hpower = 600; });
+                test.change<ChampionshipProgress>([](ChampionshipProgress& progress) {
+                    progress.current().activated = true;
+                    progress.current().currentrace = progress.current().maxraces;
+                });
+                test.state().setup.racekind = RaceKind::Championship;
+                test.open(scene::kRace);
+            },
+            {[](WholeActions& test) { ASSERT_TRUE(Racer(test.game()).finish()); },
+             [](WholeActions& test) {
+                 test.stepUntil([&test] { return test.game().find("gotonextlevel").has_value(); });
+             }}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, WholeActions,
+                         testing::Values(workshopPart(), car(), paintJob(), championshipFee(),
+                                         championshipWon()),
+                         [](const auto& param) { return param.param.name; });
+
+} // namespace
+} // namespace game
