@@ -20,17 +20,19 @@ void RaceKindScreen::create()
 {
     addRandomBackground(view(), random());
 
-    Button& street = addCard(
-        {"training", "images/ep1.png", texts().kindofracestreet, RaceKind::Street, scene::kStreetSetup}, -1);
-    addCard({"championship", "images/ep3.png", texts().kindofracechampion, RaceKind::Championship,
-             scene::kChampionships},
-            0);
+    // The story slides in across the other two, so it passes behind them: a tap on a card is never taken by
+    // the one going by.
     Button& story =
         addCard({"storymode", "images/ep2.png", texts().kindofracestory, RaceKind::Story, scene::kStory}, 1);
     story
         .add<Text>(texts().kindofraceextra1,
                    TextStyle{.size = kTextSize, .color = engine::kRed, .fit = kTextRoom})
         .at(0, kNoticeY);
+    Button& street = addCard(
+        {"training", "images/ep1.png", texts().kindofracestreet, RaceKind::Street, scene::kStreetSetup}, -1);
+    addCard({"championship", "images/ep3.png", texts().kindofracechampion, RaceKind::Championship,
+             scene::kChampionships},
+            0);
     slideIn(street, Edge::Left, 700ms);
     slideIn(story, Edge::Left, 1300ms);
 
