@@ -24,7 +24,8 @@ void PainterScreen::create()
     addNameFooter(band.right, cars().chosencar);
     addCar(cars().chosencar, {boothX, floorY()}, CarView::Wheels::Plain);
 
-    picker_.reset(context().engine.plane(engine::Plane::Front).add<ColorPicker>(state().paint));
+    // Behind the back arrow, which it slides down past.
+    picker_.reset(view().add<ColorPicker>(state().paint));
     picker_->show();
     scope().eachFrame([this] { tintCarFunction(); });
 

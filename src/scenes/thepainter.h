@@ -22,7 +22,7 @@ private:
     CarLook pickedLook() const;
 
     Speaker* painter_ = nullptr;
-    Owned<ColorPicker> picker_; ///< In front of the screen, and no part of its view.
+    Owned<ColorPicker> picker_; ///< In front of all but the buttons.
 };
 
 } // namespace game

@@ -17,9 +17,10 @@ TEST_F(SlidingIn, AControlTappedWhileAnotherSlidesAcrossItIsTheOneTapped)
         std::string_view id;
         std::string_view leadsTo;
     };
-    // The story card passes both other cards.
+    // The story card passes both other cards, and the colour picker passes the back arrow.
     for (const auto& [screen, id, leadsTo] : {Case{scene::kRaceKinds, "training", scene::kStreetSetup},
-                                              {scene::kRaceKinds, "championship", scene::kChampionships}}) {
+                                              {scene::kRaceKinds, "championship", scene::kChampionships},
+                                              {scene::kPainter, "gotoMenu", scene::kGarage}}) {
         for (int frame = 0; frame < kArrival; ++frame) {
             SCOPED_TRACE(testing::Message() << id << " in frame " << frame);
             open(screen);
