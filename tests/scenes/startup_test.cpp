@@ -1,4 +1,11 @@
+#include "support/brittle_storage.h"
 #include "support/journey.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace game {
 namespace {
@@ -47,6 +54,111 @@ TEST_F(Startup, ReleasingTheBackKeyAsksBeforeQuitting)
     pressBackKey();
     press("Yes");
     EXPECT_TRUE(game().quit());
+}
+
+/// A player who had 777 coins, and whose player file is then damaged in one way or another.
+class DamagedStart : public Startup {
+protected:
+    DamagedStart()
+    {
+        change<PlayerRecord>([](PlayerRecord& player) {
+            player.coins = 777;
+            player.languagechosen = Language::English;
+        });
+        options.errors = &errors;
+    }
+
+    std::filesystem::path file(std::string_view name) const { return folder.path() / name; }
+
+    /// Gives the number of lines written on the error stream.
+    std::int64_t startAndExpectTheSpare()
+    {
+        errors.str("");
+        restart();
+        EXPECT_EQ(stored<PlayerRecord>().coins, 777);
+        stepUntil([this] { return game().scene() == scene::kMenu; });
+        return std::ranges::count(errors.str(), '\n');
+    }
+
+    std::ostringstream errors;
+};
+
+/// What may lie under a save file's name after a kill, a stranger's hand or a failing disk.
+struct Oddity {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+};
+
+constexpr std::array kOddities{
+    Oddity{"nothing", [](const std::filesystem::path&) {}},
+    Oddity{"an empty file", [](const std::filesystem::path& file) { std::ofstream{file}; }},
+    Oddity{"a named pipe",
+           [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+    Oddity{"a link to an endless device",
+           [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+    Oddity{"a file of 300 MB",
+           [](const std::filesystem::path& file) {
+               std::ofstream{file};
+               std::filesystem::resize_file(file, 300 << 20);
+           }},
+    Oddity{"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+};
+
+TEST_F(DamagedStart, APlayerFileThatIsGoneOrNoFileOfOursComesBackFromItsSpare)
+{
+    ::alarm(30); // a pipe opened to be read would wait for a writer for ever
+    for (const Oddity& oddity : kOddities) {
+        SCOPED_TRACE(oddity.name);
+        std::filesystem::remove(file("seconddata.json"));
+        oddity.make(file("seconddata.json"));
+        EXPECT_EQ(startAndExpectTheSpare(), 1) << errors.str();
+        EXPECT_TRUE(is_regular_file(symlink_status(file("seconddata.json"))));
+        EXPECT_EQ(exists(symlink_status(file("seconddata.json.damaged"))), oddity.make != kOddities[0].make);
+        std::filesystem::remove_all(file("seconddata.json.damaged"));
+    }
+    ::alarm(0);
+}
+
+TEST_F(DamagedStart, AKillWhileAnEmptyFileIsSetAsideLosesNothing)
+{
+    for (int kill = 0;; ++kill) {
+        SCOPED_TRACE(kill);
+        std::ofstream{file("seconddata.json")};
+        BrittleStorage* storage = nullptr;
+        options.storage = [kill, &storage](engine::Storage& disk) {
+            auto brittle = std::make_unique<BrittleStorage>(disk);
+            brittle->changesLeft = kill;
+            storage = brittle.get();
+            return brittle;
+        };
+        restart();
+        EXPECT_EQ(stored<PlayerRecord>().coins, 777);
+        const bool finished = storage->changesLeft > 0;
+        options.storage = nullptr;
+        // Whatever the run before left, the spare's coins are found, and the damage is told of once.
+        EXPECT_LE(startAndExpectTheSpare(), 1) << errors.str();
+        std::filesystem::remove_all(file("seconddata.json.damaged"));
+        if (finished)
+            break;
+    }
+}
+
+TEST_F(DamagedStart, PreferencesThatAreNoFileOfOursAreNeverAnswered)
+{
+    ::alarm(30);
+    // A folder under the name would keep them from being saved, which is not worth guarding against.
+    for (const Oddity& oddity : std::span(kOddities).subspan(2, 3)) {
+        SCOPED_TRACE(oddity.name);
+        std::filesystem::remove_all(file("preferences.txt"));
+        oddity.make(file("preferences.txt"));
+        errors.str("");
+        restart();
+        EXPECT_EQ(game().context().preferences.flag("app", "gdpr_result"), std::nullopt);
+        game().context().preferences.setFlag("app", "gdpr_result", true);
+        restart();
+        EXPECT_EQ(game().context().preferences.flag("app", "gdpr_result"), true);
+    }
+    ::alarm(0);
 }
 
 } // namespace
