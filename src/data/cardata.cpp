@@ -17,9 +17,9 @@ constexpr StockCar kPlaceholder{
 Car carOf(const StockCar& stock)
 {
     return {.hpower = static_cast<double>(stock.hpower),
-            .topspeed = stock.topspeed,
-            .weight = stock.weight,
-            .handling = stock.handling};
+            .topspeed = static_cast<double>(stock.topspeed),
+            .weight = static_cast<double>(stock.weight),
+            .handling = static_cast<double>(stock.handling)};
 }
 
 void mapCar(const RecordFields& row, Car& car, int id, const StockCar& stock)
@@ -28,7 +28,7 @@ void mapCar(const RecordFields& row, Car& car, int id, const StockCar& stock)
     row["izused"].map(car.izused);
     row["hpower"].mapPositive(car.hpower);
     row["topspeed"].map(car.topspeed);
-    row["weight"].map(car.weight, 1);
+    row["weight"].mapPositive(car.weight);
     row["handling"].map(car.handling);
     for (const PartKindInfo& info : kPartKinds)
         row["previous" + std::string(info.word)].map(car.previous[info.kind]);

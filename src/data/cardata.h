@@ -16,9 +16,9 @@ struct Car {
     bool izbought = false;
     bool izused = false; ///< It is the driven car.
     double hpower = 0;   ///< With its fitted parts.
-    int topspeed = 0;    ///< Km/h. Like `handling`, only for show.
-    int weight = 0;      ///< Kilograms.
-    int handling = 0;
+    double topspeed = 0; ///< Km/h. Like `handling`, only for show.
+    double weight = 0;   ///< Kilograms.
+    double handling = 0;
     PerPartKind<double> previous; ///< The horsepower that each fitted part added, to take off when it goes.
 
     double powerToWeight() const { return hpower / weight; }
@@ -40,8 +40,8 @@ struct CarLook {
 
 /// The player's side of every car, owned or not, by car id.
 struct CarList {
-    int chosencar = 1;  ///< The driven car.
-    int boughtcars = 3; ///< Counts purchases; nothing shows it.
+    int chosencar = 1;     ///< The driven car.
+    double boughtcars = 3; ///< Counts purchases; nothing shows it.
     Numbered<Car, kCarCount> generalinfo;
     Numbered<CarLook, kCarCount> upgradelook;
 

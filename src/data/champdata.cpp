@@ -25,8 +25,6 @@ ChampionshipProgress ChampionshipProgress::defaults()
         championship.champprize = career()[number].prize;
         championship.champprizetxt = championship.champprize.withUnit();
         championship.maxraces = career()[number].races();
-        for (int race = 1; race <= kMaxRaces; ++race)
-            championship.enemyid[race] = listedOpponent(number, race).id;
     }
     return progress;
 }
@@ -36,8 +34,9 @@ void ChampionshipProgress::mapFields(const RecordFields& file)
     mapChampionships(file, *this);
     for (int number = 1; number <= kChampionshipCount; ++number) {
         for (int race = 1; race <= kMaxRaces; ++race) {
+            // The opponents that the file lists are never read: the race and the ladder take the line-up's.
             const Opponent& listed = listedOpponent(number, race);
-            opponentField(file, number, race).map(champinfo[number].enemyid[race], 1, kCarCount);
+            opponentField(file, number, race).reserve(listed.id);
             opponentField(file, number, race, "HP").reserve(listed.hpower);
             opponentField(file, number, race, "WG").reserve(listed.weight);
         }

@@ -20,7 +20,6 @@ struct Championship {
     bool activated = false;            ///< The fee is paid. Only a lost race cancels it.
     bool onewin = false;               ///< The championship before this one has been won.
     Numbered<bool, kBadgeCount> badge; ///< By `DrivingOptions::badge()`.
-    Numbered<int, kMaxRaces> enemyid;  ///< Car ids by race. The cars really raced are the `LineUp`'s.
 
     /// The race to run next. `currentrace` passes `maxraces` between the last finish and the prize; if the
     /// game ends just then, the last race is due again.

@@ -2,6 +2,7 @@
 
 #include "data/imprdata.h"
 #include "data/record_fields.h"
+#include "data/stock_cars.h"
 
 #include <string>
 
@@ -49,8 +50,13 @@ void FittedParts::mapTable(const RecordFields& rows, Table& table)
 {
     for (int car = 1; car <= kRoom; ++car) {
         const RecordFields row = rows[car];
-        for (int level = 1; level <= kRoom; ++level)
-            row[level].map(table[car][level]);
+        for (int level = 1; level <= kRoom; ++level) {
+            // Beyond the cars and the levels that there are, the flags are never read.
+            if (car <= kCarCount && level <= kMaxPartLevel)
+                row[level].map(table[car][level]);
+            else
+                row[level].reserve(0);
+        }
     }
 }
 

@@ -26,18 +26,34 @@ nlohmann::json number(double value)
 
 } // namespace
 
-RecordFields::RecordFields(nlohmann::json& place, Direction direction, std::string_view name)
-    : place_(&place), direction_(direction), name_(name)
+RecordFields::RecordFields(nlohmann::json* place, Direction direction, std::string_view name)
+    : place_(place), direction_(direction), name_(name)
 {}
+
+RecordFields RecordFields::missing(std::string_view key) const
+{
+    RecordFields lacked(nullptr, direction_, name_);
+    lacked.lacking_ = lacking_.empty() ? std::string(key) : lacking_;
+    return lacked;
+}
+
+RecordFields RecordFields::skipped() const
+{
+    return {place_, Direction::Skip, name_};
+}
 
 RecordFields RecordFields::operator[](std::string_view key) const
 {
     if (skipping())
         return *this;
+    if (writing() && !place_->is_null() && !place_->is_object())
+        return skipped(); // a field that is never read, holding something else: kept
+    if (!place_ || !(writing() || place_->is_object()))
+        return missing(key);
     const auto field = writing() ? place_->emplace(key, nullptr).first : place_->find(key);
     if (field == place_->end())
-        throw DamagedRecord("it lacks " + std::string(key));
-    return {*field, direction_, field.key()};
+        return missing(key);
+    return {&*field, direction_, field.key()};
 }
 
 RecordFields RecordFields::operator[](int row) const
@@ -45,8 +61,11 @@ RecordFields RecordFields::operator[](int row) const
     if (skipping())
         return *this;
     const auto index = static_cast<std::size_t>(row) - 1;
-    require(writing() || (place_->is_array() && index < place_->size()));
-    return {(*place_)[index], direction_, name_};
+    if (writing() && !place_->is_null() && !place_->is_array())
+        return skipped();
+    if (!place_ || !(writing() || (place_->is_array() && index < place_->size())))
+        return missing(name_.empty() ? "a row" : std::string(name_) + " row " + std::to_string(row));
+    return {&(*place_)[index], direction_, name_};
 }
 
 void RecordFields::map(int& value, int least, int most) const
@@ -85,32 +104,34 @@ void RecordFields::map(std::string& text) const
     if (writing()) {
         *place_ = text;
     } else if (!skipping()) {
-        require(place_->is_string());
+        require(present() && place_->is_string());
         place_->get_to(text);
     }
 }
 
 void RecordFields::reserve(double start) const
 {
-    if (place_->is_null())
+    if (place_ && place_->is_null())
         *place_ = number(start);
 }
 
 void RecordFields::reserve(std::string_view start) const
 {
-    if (place_->is_null())
+    if (place_ && place_->is_null())
         *place_ = start;
 }
 
 void RecordFields::reserveEmptyList() const
 {
-    if (place_->is_null())
+    if (place_ && place_->is_null())
         *place_ = nlohmann::json::array();
 }
 
 RecordFields RecordFields::reserved() const
 {
-    return {*place_, place_->is_null() ? direction_ : Direction::Skip, name_};
+    if (!place_)
+        return *this;
+    return {place_, place_->is_null() ? direction_ : Direction::Skip, name_};
 }
 
 void RecordFields::mapNumber(double& value, double least, double most) const
@@ -118,10 +139,17 @@ void RecordFields::mapNumber(double& value, double least, double most) const
     if (writing()) {
         *place_ = number(value);
     } else if (!skipping()) {
-        require(place_->is_number());
+        require(present() && place_->is_number());
         place_->get_to(value);
         require(least <= value && value <= most);
     }
+}
+
+bool RecordFields::present() const
+{
+    if (!place_)
+        throw DamagedRecord("it lacks " + lacking_);
+    return true;
 }
 
 void RecordFields::mapWhole(double& value, double least, double most) const

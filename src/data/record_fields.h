@@ -24,12 +24,14 @@ public:
 ///
 ///     file["globalinfo"][1]["chosencar"].map(chosencar, 1, kCarCount);
 ///
-/// Reading throws `DamagedRecord` for a field that is missing or outside its bounds.
+/// Reading throws `DamagedRecord` for a field that is missing or outside its bounds. A field that the game
+/// never reads may be missing, or hold anything: it is kept as it is, and written with its start value
+/// only where it is missing.
 class RecordFields {
 public:
     enum class Direction { Read, Write, Skip };
 
-    RecordFields(nlohmann::json& document, Direction direction) : RecordFields(document, direction, "record")
+    RecordFields(nlohmann::json& document, Direction direction) : RecordFields(&document, direction, "record")
     {}
 
     RecordFields operator[](std::string_view key) const;
@@ -61,17 +63,24 @@ public:
     RecordFields reserved() const;
 
 private:
-    RecordFields(nlohmann::json& place, Direction direction, std::string_view name);
+    RecordFields(nlohmann::json* place, Direction direction, std::string_view name);
+    /// A place that the file lacks, when reading. Mapping it throws; reserving it does nothing.
+    RecordFields missing(std::string_view key) const;
+    /// A place left as it is.
+    RecordFields skipped() const;
 
     bool writing() const { return direction_ == Direction::Write; }
     bool skipping() const { return direction_ == Direction::Skip; }
     void mapNumber(double& value, double least, double most) const;
     void mapWhole(double& value, double least, double most) const;
+    /// Throws when the file lacks this place.
+    bool present() const;
     void require(bool usable) const;
 
-    nlohmann::json* place_;
+    nlohmann::json* place_; ///< Nothing where the file lacks the place.
     Direction direction_;
     std::string_view name_; ///< The nearest key, for error messages. The document owns it.
+    std::string lacking_;   ///< The first key that the file lacks on the way here.
 };
 
 } // namespace game

@@ -60,7 +60,10 @@ void PlayerRecord::mapFields(const RecordFields& file)
     mapSwitch(file["musiconoff"], musiconoff);
     mapSwitch(file["soundsonoff"], soundsonoff);
     file["languagechosen"].map(languagechosen, Language::NotChosen, Language::English);
-    file["gdprchecks"].map(gdprchecks, Consent::NoAnswer, Consent::Declined);
+    if (gdprchecks)
+        file["gdprchecks"].map(*gdprchecks, Consent::NoAnswer, Consent::Declined);
+    else
+        file["gdprchecks"].reserve(static_cast<int>(Consent::NoAnswer));
     file["carcontrolmethod"].map(driving.carcontrolmethod, ControlMethod::GearsOnly,
                                  ControlMethod::GearsAndGas);
     file["tcsonoff"].map(driving.tcsonoff, TractionControl::On, TractionControl::Off);

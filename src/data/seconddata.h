@@ -8,6 +8,7 @@
 #include "data/save_file.h"
 
 #include <array>
+#include <optional>
 
 namespace game {
 
@@ -47,7 +48,9 @@ struct PlayerRecord {
     Switch musiconoff = Switch::On;
     Switch soundsonoff = Switch::On;
     Language languagechosen = Language::NotChosen;
-    Consent gdprchecks = Consent::NoAnswer; ///< Only a copy: the answer that counts is a preference.
+    /// Only a copy, which nothing reads: the answer that counts is a preference. Until the consent screens
+    /// set it, the file keeps whatever it holds.
+    std::optional<Consent> gdprchecks;
     DrivingOptions driving;
 
     bool streetfirstwin = false;  ///< A street race has been won.

@@ -1,6 +1,5 @@
 #include "scenes/thedealer.h"
 
-#include "data/counting.h"
 #include "scenes/common/speaker.h"
 
 #include <string_view>
@@ -89,7 +88,7 @@ void DealerScreen::buyCar()
     saves().asOneSave([&] {
         pay(price);
         changeCars([this](CarList& cars) {
-            cars.boughtcars = raised(cars.boughtcars, 1);
+            cars.boughtcars += 1;
             cars.generalinfo[shownCar()].izbought = true;
         });
     });

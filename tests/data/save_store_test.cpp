@@ -214,14 +214,52 @@ TEST_F(SaveStoreTest, AFileWithAnUnusableFieldGivesWayToItsSpare)
                                      {kProgress, "/champgeneral/0/champnumber", 26},
                                      {kProgress, "/champinfo/3/currentrace", 0},
                                      {kProgress, "/champinfo/3/maxraces", 11},
-                                     {kProgress, "/champinfo/3/enemy10id", 39},
-                                     {kFitted, "/turboBuy/4", 1}};
+                                     {kFitted, "/turboBuy/4", 1},
+                                     {kFitted, "/turboBuy/4/30", "1"}};
     for (const auto& [file, path, value] : damages) {
         SCOPED_TRACE(path);
         json document = stored(file);
         document.at(json::json_pointer(path)) = value;
         expectRecoveryFrom(file, codec.encode(document.dump()));
     }
+}
+
+TEST_F(SaveStoreTest, AFieldThatNothingReadsHoldsAnythingAndIsKeptAsItStands)
+{
+    makeProgress();
+    // Championship 25 has eight races, a car list's figures are numbers of any kind, and the car ids run
+    // to 38 and the levels to 31.
+    const std::vector<Field> oddities{{kProgress, "/champinfo/24/enemy9id", 0},
+                                      {kProgress, "/champinfo/3/enemy2id", 39},
+                                      {kProgress, "/champinfo/3/enemy2idHP", "many"},
+                                      {kCars, "/generalinfo/4/weight", 1240.5},
+                                      {kCars, "/generalinfo/4/topspeed", 199.5},
+                                      {kCars, "/generalinfo/60/hpower", "x"},
+                                      {kCars, "/generalinfo/4/torque", json::object()},
+                                      {kPlayer, "/gdprchecks", 7},
+                                      {kPlayer, "/coinsimp", 5},
+                                      {kFitted, "/turboBuy/44/3", "x"},
+                                      {kFitted, "/nitroActive/4/40", 2}};
+    for (const auto& [file, path, value] : oddities) {
+        json document = stored(file);
+        document.at(json::json_pointer(path)) = value;
+        storage.files[file] = codec.encode(document.dump());
+    }
+    json player = stored(kPlayer);
+    player.erase("besttime3");
+    storage.files[kPlayer] = codec.encode(player.dump());
+
+    restart();
+    EXPECT_EQ(errorLines(), 0);
+    expectProgress();
+    EXPECT_EQ(saves->loadRecord<CarList>().generalinfo[5].weight, 1240.5);
+    saves->saveRecord(saves->loadRecord<CarList>());
+    saves->saveRecord(saves->loadRecord<PlayerRecord>());
+    saves->saveRecord(saves->loadRecord<ChampionshipProgress>());
+    saves->saveRecord(saves->loadRecord<FittedParts>());
+    for (const auto& [file, path, value] : oddities)
+        EXPECT_EQ(stored(file).at(json::json_pointer(path)), value) << path;
+    EXPECT_EQ(stored(kPlayer)["besttime3"], 0) << "a field that is missing is written with its start value";
 }
 
 TEST_F(SaveStoreTest, ASwitchOfAnyOtherNumberIsOffAndNoDamage)

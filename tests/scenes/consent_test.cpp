@@ -2,6 +2,8 @@
 #include "modules/consent.h"
 #include "support/journey.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 namespace {
 
@@ -71,7 +73,7 @@ TEST_F(LanguageAndConsent, ConsentSkipsTheQuestionUntilItIsWithdrawnInTheSetting
     follow("close", scene::kMenu);
     restart();
     EXPECT_FALSE(consent());
-    EXPECT_EQ(stored<PlayerRecord>().gdprchecks, Consent::Declined);
+    EXPECT_EQ(nlohmann::json::parse(game().saves().loadJson("seconddata.json"))["gdprchecks"], 2);
 }
 
 TEST_F(LanguageAndConsent, OnlyTheFirstChoiceCountsAndLeavingAtTheQuestionKeepsIt)

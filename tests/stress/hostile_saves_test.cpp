@@ -147,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(Stress, HostileSave, testing::Values(
                                            {kCars, "hpower", 2000}}},
     Save{"SevenGears", {{kModels, "speeds", 7}}},
     Save{"OneGear", {{kModels, "speeds", 1}}},
+    Save{"ColumnsThatNothingReadsAndFiguresWithAFraction",
+         {{kProgress, "enemy9id", 0}, {kPlayer, "gdprchecks", 7}, {kCars, "weight", 1240.5},
+          {kCars, "topspeed", 180.25}}},
     Save{"BoundlessRivals", {{kLineUp, "idHP", kIntMax}, {kLineUp, "idWG", 1},
                              {kModels, "originalhpower", kIntMax}}}),
     testing::PrintToStringParamName());

@@ -29,10 +29,10 @@ struct Counter {
     void (*write)(Context&, int count);
 };
 
-template <class Record, int Record::*Field>
+template <class Record, auto Field>
 constexpr Counter counterIn()
 {
-    return {[](Context& game) { return game.saves.loadRecord<Record>().*Field; },
+    return {[](Context& game) { return static_cast<int>(game.saves.loadRecord<Record>().*Field); },
             [](Context& game, int count) {
                 auto record = game.saves.loadRecord<Record>();
                 record.*Field = count;
