@@ -20,7 +20,7 @@ namespace game {
 namespace {
 
 /// More than a first start and a round of saves take, so that every one of their writes gets its turn.
-constexpr int kMostWrites = 24;
+constexpr int kMostWrites = 30;
 constexpr int kKillsPerFolder = 10;
 
 /// A count kept in one of the player's files, which tells which save the file holds.
@@ -54,6 +54,20 @@ constexpr auto kCounters = std::to_array<Counter>({
          auto parts = game.saves.loadRecord<FittedParts>();
          parts.buy(PartKind::Turbo, 1, count);
          game.saves.saveRecord(parts);
+     }},
+    // Two files raised as one action, which a kill must never leave apart: -1 when it has.
+    {[](Context& game) {
+         const int inPlayer = game.saves.loadRecord<PlayerRecord>().reputationstory;
+         const int inProgress = game.saves.loadRecord<ChampionshipProgress>().champinfo[2].currentrace - 1;
+         return inPlayer == inProgress ? inPlayer : -1;
+     },
+     [](Context& game, int count) {
+         game.saves.asOneSave([&game, count] {
+             game.saves.changeRecord<PlayerRecord>(
+                 [count](PlayerRecord& player) { player.reputationstory = count; });
+             game.saves.changeRecord<ChampionshipProgress>(
+                 [count](ChampionshipProgress& progress) { progress.champinfo[2].currentrace = count + 1; });
+         });
      }},
     {[](Context& game) { return static_cast<int>(game.gdata.gameservices->readSnapshot("count").size()); },
      [](Context& game, int count) {
