@@ -2,6 +2,10 @@
 #include "bench/measurements.h"
 #include "bench/rig.h"
 #include "bench/timings.h"
+#include "data/cardata.h"
+#include "data/imprdataoncar.h"
+#include "data/seconddata.h"
+#include "scenes/scene_names.h"
 #include "scenes/scene_table.h"
 
 namespace bench {
@@ -25,6 +29,29 @@ void buildEveryScreen(Rig& rig, TimingsByScene& timings)
         timings[scene].time([&] { rig.step(); });
         rig.show();
     }
+}
+
+/// Runs frames until a control is showing and stands still, then presses it and lifts the finger. Gives
+/// the frame in which it is lifted to `release`, which the buttons of the game act on.
+void press(Rig& rig, std::string_view id, const Rig::Frame& release = {})
+{
+    std::optional<engine::Vec2> before;
+    for (int frames = 0;; ++frames) {
+        const auto control = rig.game().find(id);
+        if (control && control->centre == before && !rig.game().engine().scenes().changing())
+            break;
+        if (frames == 10 * engine::kFramesPerSecond)
+            throw std::runtime_error("no " + std::string(id) + " to press");
+        before = control ? std::optional(control->centre) : std::nullopt;
+        rig.step();
+    }
+    rig.game().down(1, *before);
+    rig.step();
+    rig.game().up(1, *before);
+    if (release)
+        release();
+    else
+        rig.step();
 }
 
 const TimingsByScene::value_type& slowest(const TimingsByScene& timings)
@@ -81,6 +108,29 @@ void screens(benchmark::State& state, Scorecard& card)
     state.counters = {{"slowest_ms", timings.median()}, {"slowest_first_ms", slowest(first).second.median()}};
     card.add(
         {"Building again: " + std::string(scene), timings.median(), "ms (the slowest)", AtMost, kFrameMs});
+}
+
+void saving(benchmark::State& state, Scorecard& card)
+{
+    Rig rig(Silent);
+    game::SaveStore& saves = rig.game().saves();
+    saves.changeRecord<game::PlayerRecord>([](game::PlayerRecord& player) { player.coins = 1'000'000; });
+    Timings purchases;
+    int car = 1;
+    while (state.KeepRunning()) {
+        // A car that has no part yet, so that the first level can be bought.
+        saves.changeRecord<game::CarList>([&car](game::CarList& cars) { cars.choose(++car); });
+        rig.ask(game::scene::kWorkshop);
+        press(rig, "improveturbo");
+        press(rig, "1");
+        press(rig, "buypart", [&] { purchases.time([&] { rig.step(); }); });
+    }
+    if (saves.loadRecord<game::FittedParts>().fittedLevel(game::PartKind::Turbo, car) != 1)
+        throw std::runtime_error("the part was never bought");
+
+    state.counters = {{"purchase_ms", purchases.median()}, {"longest_ms", purchases.longest()}};
+    // Of all that the player does, this saves the most: the fitted parts, the coins and the car, as one.
+    card.add({"Buying a part, saved", purchases.median(), "ms for its frame", AtMost, kFrameMs});
 }
 
 } // namespace bench

@@ -27,6 +27,7 @@ int main(int argc, char** argv)
     add("launch", bench::launch, 21);
     add("memory", bench::memory, 1);
     add("screens", bench::screens, 11);
+    add("saving", bench::saving, 21);
 
     try {
         benchmark::RunSpecifiedBenchmarks();

@@ -13,6 +13,8 @@ void raceLogic(benchmark::State& state, Scorecard& card);
 void raceFrame(benchmark::State& state, Scorecard& card);
 /// An iteration builds every screen again.
 void screens(benchmark::State& state, Scorecard& card);
+/// An iteration buys a part in the workshop, for a car of its own.
+void saving(benchmark::State& state, Scorecard& card);
 
 /// An iteration starts the game with no saves, the game with saves and the bare window.
 void launch(benchmark::State& state, Scorecard& card);
