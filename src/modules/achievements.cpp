@@ -46,12 +46,25 @@ void Achievements::checkachieve(int justEarned)
     }
 }
 
+Rect Achievements::noticeArea(const ScreenMetrics& screen)
+{
+    return Rect::from({screen.left, screen.top}, {screen.acw, screen.ach / 4});
+}
+
+Rect Achievements::uncovered() const
+{
+    Rect screen = context_.engine.screen().bounds();
+    if (notice_)
+        screen.top = noticeArea(context_.engine.screen()).bottom;
+    return screen;
+}
+
 void Achievements::showNotice(int number)
 {
     const GeneralTexts& texts = generalTexts(context_.saves.loadRecord<PlayerRecord>().languagechosen);
-    const ScreenMetrics& screen = context_.engine.screen();
-    const Rect box = Rect::from({screen.left + kNoticeMargin, screen.top},
-                                {screen.acw - 2 * kNoticeMargin, screen.ach / 4});
+    Rect box = noticeArea(context_.engine.screen());
+    box.left += kNoticeMargin;
+    box.right -= kNoticeMargin;
     const Size line{box.width() - 2 * kTextMargin, 0};
 
     notice_.reset(context_.engine.plane(engine::Plane::Notice).add<Group>());

@@ -3,6 +3,7 @@
 #include "engine/group.h"
 #include "engine/owned.h"
 #include "engine/scope.h"
+#include "engine/screen_metrics.h"
 #include "services/game_service.h"
 
 #include <vector>
@@ -21,6 +22,11 @@ public:
     /// Shows the notice for the achievement of this number, then unlocks every earned one that the service
     /// still lacks, so that an unlock which was lost earlier is made good.
     void checkachieve(int justEarned);
+
+    /// Where the notice stands: a band across the top of the screen, a quarter of its height.
+    static engine::Rect noticeArea(const engine::ScreenMetrics& screen);
+    /// The part of the screen below the notice while it shows, and all of it otherwise.
+    engine::Rect uncovered() const;
 
 private:
     void showNotice(int number);

@@ -18,20 +18,28 @@ constexpr Size kLineRoom{720, 0};
 
 constexpr Size kButtonSize{540, 72};
 constexpr float kLabelSize = 28;
-/// From one button's middle to the next one's. The main button is at the screen's centre.
+/// From one button's middle to the next one's.
 constexpr float kButtonPitch = 82;
 
-/// Where the card's top edge, its three lines and its bottom edge stand, from the screen's centre.
+/// Where the card's top edge, its three lines, its main button and its bottom edge stand, from the screen's
+/// centre. The video button goes above the main button, the stop button below it.
 struct Layout {
     float top;
     std::array<float, 3> lines;
+    float main;
     float bottom;
 };
 /// Leaves room for the video button, and for a second line that breaks in two.
-constexpr Layout kThreeButtons{-308, {-254, -198, -148}, 308};
-/// Its lines stay below the achievement notice.
-constexpr Layout kTwoButtons{-198, {-140, -96, -64}, 288};
-constexpr Layout kOneButton{kTwoButtons.top, kTwoButtons.lines, 232};
+constexpr Layout kThreeButtons{-308, {-254, -198, -148}, 0, 308};
+constexpr Layout kTwoButtons{-198, {-140, -96, -64}, 0, 288};
+constexpr Layout kOneButton{kTwoButtons.top, kTwoButtons.lines, 0, 232};
+
+// For a card moved down, out from under the achievement notice.
+constexpr float kBelowNotice = 10;
+constexpr float kLineGap = 10;
+constexpr float kLinesToButtons = 14;
+constexpr float kScreenMargin = 6;
+constexpr float kButtonsToPicture = 8;
 
 constexpr std::string_view kFlag = "images/chequeredflag.png";
 constexpr Size kFlagSize{60, 82};
@@ -106,6 +114,28 @@ const Layout& layoutOf(const Form& form)
     return form.stopButton ? kTwoButtons : kOneButton;
 }
 
+/// `layout` while its headline is in `room`. Otherwise the card moves down into the room: its lines close up
+/// under the room's top, its buttons follow them, and its bottom edge stays in the room. All is from the
+/// screen's centre.
+Layout fitted(const Layout& layout, const std::array<Text*, 3>& lines, const Form& form, Rect room)
+{
+    const float headlineTop = layout.lines[0] - lines[0]->size().height / 2;
+    if (headlineTop >= room.top)
+        return layout;
+    Layout moved = layout;
+    float y = room.top + kBelowNotice;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const float height = lines.at(line)->size().height;
+        moved.lines.at(line) = y + height / 2;
+        y += height + kLineGap;
+    }
+    const float above = form.videoButton ? kButtonPitch : 0;
+    moved.main = std::max(layout.main, y - kLineGap + kLinesToButtons + above + kButtonSize.height / 2);
+    moved.top = moved.lines[0] - (layout.lines[0] - layout.top);
+    moved.bottom = std::min(layout.bottom + moved.main - layout.main, room.bottom - kScreenMargin);
+    return moved;
+}
+
 Image& stand(Group& ground, std::string_view path, Size size, float x = 0)
 {
     return ground.add<Image>(path, size).anchored(engine::kBottomEdge).at(x, 0);
@@ -118,10 +148,20 @@ void standFlags(Group& ground, float distance)
         stand(ground, kFlag, kFlagSize, side * distance).setScale({side, 1});
 }
 
+/// The highest point of the object and all in it, in its group's coordinates, once each has grown to its
+/// full size.
+float topOf(const engine::Node& node)
+{
+    float top = node.y() + node.localBounds().top;
+    for (const auto& child : node.children())
+        top = std::min(top, node.y() + topOf(*child));
+    return top;
+}
+
 } // namespace
 
 ResultCard::ResultCard(engine::Stage& stage, const GeneralTexts& texts, const Summary& summary,
-                       const Choices& choices)
+                       const Choices& choices, Rect room)
     : Chainable(stage),
       texts_(texts),
       scope_(stage.scheduler()),
@@ -131,20 +171,27 @@ ResultCard::ResultCard(engine::Stage& stage, const GeneralTexts& texts, const Su
     veil_.onTouch([](const engine::Touch&) { return engine::TouchReply::Consume; });
 
     const Form form = formOf(summary, texts);
-    const Layout& layout = layoutOf(form);
     if (form.won && summary.result != RaceResult::StageWon)
         card_.add<engine::ParticleEmitter>(kCoinBurst);
-    addFrame(card_, kCard, {-kCardWidth / 2, layout.top, kCardWidth / 2, layout.bottom});
-    addLines(form.lines, form.won ? kGold : kSunset, layout.lines);
+    // The frame goes behind the lines, but its size waits on theirs.
+    auto& frame = card_.add<Group>();
+    const std::array<Text*, 3> lines = addLines(form.lines, form.won ? kGold : kSunset);
+    const Vec2 centre = stage.screen().centre();
+    const Rect roomFromCentre{room.left - centre.x, room.top - centre.y, room.right - centre.x,
+                              room.bottom - centre.y};
+    const Layout layout = fitted(layoutOf(form), lines, form, roomFromCentre);
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        lines.at(line)->setY(layout.lines.at(line));
+    addFrame(frame, kCard, {-kCardWidth / 2, layout.top, kCardWidth / 2, layout.bottom});
 
     picture_ = &card_.add<Group>().at(0, layout.bottom - kFrameInset);
     addPicture(summary);
 
-    buttons_ = &card_.add<Group>();
+    buttons_ = &card_.add<Group>().at(0, layout.main);
     if (form.videoButton)
         addVideoButton(choices.watchVideo);
     if (summary.seriesOver)
-        addSeriesEndNotice();
+        addSeriesEndNotice(layout.main);
     else
         addLabelledButton(*buttons_, "gotonextlevel", form.mainLabel, kButtonSize, kLabelSize)
             .onRelease(choices.next);
@@ -152,6 +199,10 @@ ResultCard::ResultCard(engine::Stage& stage, const GeneralTexts& texts, const Su
         addLabelledButton(*buttons_, "gotoraces", texts.mrcraces, kButtonSize, kLabelSize)
             .at(0, kButtonPitch)
             .onRelease(choices.stop);
+
+    const float lowestButton = layout.main + (form.stopButton ? kButtonPitch : 0) + kButtonSize.height / 2;
+    pictureRoom_ = picture_->y() - lowestButton - kButtonsToPicture;
+    fitPicture();
 }
 
 void ResultCard::showAmountWon(Coins amount)
@@ -159,6 +210,16 @@ void ResultCard::showAmountWon(Coins amount)
     coinswontext1_->setText(amountLine(texts_, amount));
     popIn(scope_, *coinswontext1_);
     heapCoins(amount);
+    fitPicture();
+}
+
+/// Shrinks the picture into the room below the buttons, if it stands higher than that.
+void ResultCard::fitPicture()
+{
+    float height = 0;
+    for (const auto& part : picture_->children())
+        height = std::max(height, -topOf(*part));
+    picture_->setScale(std::clamp(pictureRoom_ / height, 0.0F, 1.0F));
 }
 
 void ResultCard::withdraw()
@@ -167,20 +228,19 @@ void ResultCard::withdraw()
     buttons_->setVisible(false);
 }
 
-void ResultCard::addLines(const std::array<std::string, 3>& lines, Color headline,
-                          const std::array<float, 3>& y)
+std::array<Text*, 3> ResultCard::addLines(const std::array<std::string, 3>& lines, Color headline)
 {
     lines_ = &card_.add<Group>();
-    coinswontext1_ = &lines_->add<Text>(lines[0], lettering(32, headline, kLineRoom)).at(0, y[0]);
-    lines_->add<Text>(lines[1], lettering(20, engine::kWhite, kLineRoom)).at(0, y[1]);
-    lines_->add<Text>(lines[2], lettering(20, engine::kWhite, kLineRoom)).at(0, y[2]);
+    coinswontext1_ = &lines_->add<Text>(lines[0], lettering(32, headline, kLineRoom));
+    return {coinswontext1_, &lines_->add<Text>(lines[1], lettering(20, engine::kWhite, kLineRoom)),
+            &lines_->add<Text>(lines[2], lettering(20, engine::kWhite, kLineRoom))};
 }
 
 /// On white, since red is hard to read on the card.
-void ResultCard::addSeriesEndNotice()
+void ResultCard::addSeriesEndNotice(float y)
 {
-    card_.add<Shape>(kButtonSize, engine::kWhite).rounded(8);
-    card_.add<Text>(texts_.nomoreenemies, TextStyle{.size = 16, .color = engine::kRed});
+    card_.add<Shape>(kButtonSize, engine::kWhite).rounded(8).at(0, y);
+    card_.add<Text>(texts_.nomoreenemies, TextStyle{.size = 16, .color = engine::kRed}).at(0, y);
 }
 
 void ResultCard::addVideoButton(const Action& watchVideo)

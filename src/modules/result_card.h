@@ -27,8 +27,9 @@ public:
         Action watchVideo;
     };
 
+    /// The card keeps within `room`, moving down out of the way of what covers the top of the screen.
     ResultCard(engine::Stage& stage, const GeneralTexts& texts, const Summary& summary,
-               const Choices& choices);
+               const Choices& choices, Rect room);
 
     /// Shows a street win's new amount.
     void showAmountWon(Coins amount);
@@ -36,8 +37,11 @@ public:
     void withdraw();
 
 private:
-    void addLines(const std::array<std::string, 3>& lines, Color headline, const std::array<float, 3>& y);
-    void addSeriesEndNotice();
+    /// For the layout to place.
+    std::array<Text*, 3> addLines(const std::array<std::string, 3>& lines, Color headline);
+    void fitPicture();
+    /// Where the main button would be.
+    void addSeriesEndNotice(float y);
     void addVideoButton(const Action& watchVideo);
     void addPicture(const Summary& summary);
     void heapCoins(Coins amount);
@@ -51,6 +55,7 @@ private:
     Text* coinswontext1_ = nullptr;
     Group* buttons_ = nullptr;
     Group* picture_ = nullptr; ///< Its origin is the middle of the ground that it stands on.
+    float pictureRoom_ = 0;    ///< How high it may stand.
     Owned<Group> heap_;
 };
 

@@ -34,9 +34,9 @@ void ResultPanel::raceCompleteShowItems(Group& group)
     const ResultCard::Choices choices{.next = [this] { closeandchooseFunction(AfterRace::Next); },
                                       .stop = [this] { stop(); },
                                       .watchVideo = [this] { watchVideo(); }};
-    card_.reset(group.add<ResultCard>(texts_, summary, choices));
-
     settle(result);
+    // After the booking, which may have raised the achievement notice over the top of the screen.
+    card_.reset(group.add<ResultCard>(texts_, summary, choices, context_.achievements.uncovered()));
     paceInterstitials(result);
     state.series.kontranumber = state.outcome.racewon ? state.series.kontranumber + 1 : 1;
 }

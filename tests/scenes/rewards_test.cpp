@@ -14,6 +14,7 @@ using testing::Not;
 
 constexpr int kVideoFrames = 300;
 constexpr int kNoticeFrames = 120;
+constexpr int kPoppedIn = 60;
 constexpr const char* kNotice = "ACHIEVEMENT UNLOCKED!";
 
 /// From the menu to the result panel and back, in a car that wins whenever it is driven well.
@@ -77,6 +78,37 @@ protected:
         std::vector<std::string> shown{"morecoins", "gotonextlevel", "gotoraces"};
         std::erase_if(shown, [this](const std::string& id) { return !game().find(id); });
         return shown;
+    }
+
+    /// Checks the result card while the achievement notice is up, once all on it has popped in: each of its
+    /// lines, buttons and pictures lies on the screen and clear of the notice, and the words and buttons
+    /// are clear of each other and of the pictures.
+    void expectCardReadableUnderNotice()
+    {
+        game().step(kPoppedIn);
+        const std::vector<engine::ShownObject> shown = game().objects();
+        const auto frame = std::ranges::find(shown, kCard.path, &engine::ShownObject::image);
+        const auto notice =
+            std::ranges::find(shown, "images/rectanglegold2.png", &engine::ShownObject::image);
+        ASSERT_LT(frame, notice);
+        const std::vector<engine::ShownObject> card(std::next(frame), notice);
+
+        const auto isWordOrButton = [](const engine::ShownObject& object) {
+            return object.text || !object.id.empty();
+        };
+        for (auto front = card.begin(); front != card.end(); ++front) {
+            const std::string name = front->text.value_or(front->id.empty() ? front->image : front->id);
+            EXPECT_EQ(front->bounds().within(game().engine().screen().bounds()), front->bounds()) << name;
+            EXPECT_FALSE(front->bounds().touches(notice->bounds())) << name;
+            for (auto back = card.begin(); back != front; ++back) {
+                const bool labels = front->text && !back->id.empty() &&
+                                    back->bounds().within(front->bounds()) == front->bounds();
+                if ((isWordOrButton(*front) || isWordOrButton(*back)) && !labels) {
+                    EXPECT_FALSE(front->bounds().touches(back->bounds()))
+                        << name << " lies over " << back->text.value_or(back->id);
+                }
+            }
+        }
     }
 
     /// The texts of the game service's screen behind this button of the menu.
@@ -197,6 +229,39 @@ TEST_F(Rewards, AWinBeyondTheTenthEndsNothing)
     state().series.kontranumber = 11;
     waitForPanel();
     EXPECT_THAT(buttons(), Contains("gotonextlevel"));
+}
+
+TEST_F(Rewards, EveryCardThatTheNoticeShowsOverCanBeReadAtEveryShapeInBothLanguages)
+{
+    for (const float width : {960.F, 1280.F, 1600.F}) {
+        for (const Language language : {Language::English, Language::Greek}) {
+            SCOPED_TRACE(testing::Message() << width << " wide, language " << static_cast<int>(language));
+            options.window = {width, 720};
+            restart();
+            change<PlayerRecord>([language](PlayerRecord& player) {
+                player.languagechosen = language;
+                player.streetfirstwin = player.streetfirstlose = false;
+            });
+
+            open(scene::kStreetSetup);
+            follow("gotoRace", scene::kRace);
+            win();
+            expectCardReadableUnderNotice();
+            nextRace();
+            jumpTheStart();
+            expectCardReadableUnderNotice();
+
+            state().setup.racekind = RaceKind::Championship;
+            change<ChampionshipProgress>([](ChampionshipProgress& progress) {
+                progress.current().activated = true;
+                progress.current().currentrace = progress.current().maxraces;
+            });
+            open(scene::kRace);
+            win();
+            closeInterstitial();
+            expectCardReadableUnderNotice();
+        }
+    }
 }
 
 TEST_F(Rewards, AChampionshipIsLostEnteredAgainAndWon)
