@@ -112,7 +112,71 @@ public:
         return states;
     }
 
+    /// Takes the action on a disk that is full after `room` more writes. Then frees the disk before the game
+    /// ends, or has the game killed. Gives whether the disk was full before the action had been saved.
+    bool playOnAFillingDisk(int room, bool freed, const std::vector<Progress>& states)
+    {
+        SCOPED_TRACE("full after " + std::to_string(room) + (freed ? " writes, then freed" : " writes"));
+        const bool greek = GetParam().name.size() % 2 == 0;
+        startBrittle("full" + std::to_string(room) + (freed ? "freed" : ""));
+        change<PlayerRecord>([greek](PlayerRecord& player) {
+            player.languagechosen = greek ? Language::Greek : Language::English;
+        });
+        const auto files = onDisk();
+
+        storage().room = room;
+        int alerts = 0;
+        for (const auto& step : GetParam().steps) {
+            step(*this);
+            alerts += answerOverlays(greek);
+        }
+        if (!game().saves().isBehind())
+            return false;
+        EXPECT_EQ(alerts, 1);
+        if (room == 0) {
+            EXPECT_EQ(onDisk(), files);
+        }
+        if (freed)
+            storage().room.reset();
+        else
+            storage().changesLeft = 0; // killed while the disk is full
+        const Progress found = withoutLanguage(restartAndRead());
+        if (freed) {
+            EXPECT_EQ(found, withoutLanguage(states.back()));
+        } else {
+            EXPECT_TRUE(std::ranges::any_of(states, [&found](const Progress& state) {
+                return withoutLanguage(state) == found;
+            })) << "the files are out of step";
+        }
+        return true;
+    }
+
 private:
+    /// Closes whatever is drawn over the game. Gives the number of warnings that the disk is full.
+    int answerOverlays(bool greek)
+    {
+        int warnings = 0;
+        for (; !game().overlay().empty(); game().step()) {
+            if (game().overlay() != "alert") {
+                press("close"); // the ad after a championship, which came after the warning
+                continue;
+            }
+            ++warnings;
+            EXPECT_THAT(texts(), testing::IsSupersetOf(
+                                     {greek ? "Δεν υπάρχει χώρος" : "No space left",
+                                      greek ? "Η πρόοδος δεν αποθηκεύεται\nμέχρι να ελευθερωθεί χώρος."
+                                            : "Progress cannot be saved\nuntil space is free."}));
+            press("OK");
+        }
+        return warnings;
+    }
+
+    static Progress withoutLanguage(Progress progress)
+    {
+        progress[0].erase("languagechosen");
+        return progress;
+    }
+
     BrittleStorage* brittle_ = nullptr;
 };
 
@@ -140,61 +204,11 @@ TEST_P(WholeActions, ThatCannotBeSavedLeaveTheFilesAsTheyWereSaySoOnceAndAreSave
 {
     int changes = 0;
     const std::vector<Progress> states = unbroken(changes);
-    const bool greek = GetParam().name.size() % 2 == 0;
-    const std::vector<std::string> warning{greek ? "Δεν υπάρχει χώρος" : "No space left",
-                                           greek ? "Η πρόοδος δεν αποθηκεύεται\nμέχρι να ελευθερωθεί χώρος."
-                                                 : "Progress cannot be saved\nuntil space is free."};
-    const auto withoutLanguage = [](Progress progress) {
-        progress[0].erase("languagechosen");
-        return progress;
-    };
-
     // The disk fills up after this many writes of the action, and is then either freed before the game
-    // ends or not at all.
+    // ends or never.
     for (int room = 0;; ++room) {
-        bool filled = false;
-        for (const bool freed : {false, true}) {
-            SCOPED_TRACE("full after " + std::to_string(room) + (freed ? " writes, then freed" : " writes"));
-            startBrittle("full" + std::to_string(room) + (freed ? "freed" : ""));
-            change<PlayerRecord>([greek](PlayerRecord& player) {
-                player.languagechosen = greek ? Language::Greek : Language::English;
-            });
-            const auto files = onDisk();
-
-            storage().room = room;
-            int alerts = 0;
-            for (const auto& step : GetParam().steps) {
-                step(*this);
-                for (; !game().overlay().empty(); game().step()) {
-                    if (game().overlay() == "alert") {
-                        ++alerts;
-                        EXPECT_THAT(texts(), testing::IsSupersetOf(warning));
-                        press("OK");
-                    } else {
-                        press("close"); // the ad after a championship, which came after the warning
-                    }
-                }
-            }
-            filled = game().saves().isBehind();
-            if (!filled)
-                break;
-            EXPECT_EQ(alerts, 1);
-            if (room == 0) {
-                EXPECT_EQ(onDisk(), files);
-            }
-            if (freed)
-                storage().room.reset();
-            else
-                storage().changesLeft = 0; // killed while the disk is full
-            const Progress found = withoutLanguage(restartAndRead());
-            if (freed) {
-                EXPECT_EQ(found, withoutLanguage(states.back()));
-            } else {
-                EXPECT_TRUE(std::ranges::any_of(states, [&](const Progress& state) {
-                    return withoutLanguage(state) == found;
-                })) << "the files are out of step";
-            }
-        }
+        const bool filled = playOnAFillingDisk(room, false, states);
+        playOnAFillingDisk(room, true, states);
         if (!filled)
             break;
     }

@@ -123,7 +123,7 @@ TEST_F(DamagedStart, AKillWhileAnEmptyFileIsSetAsideLosesNothing)
 {
     for (int kill = 0;; ++kill) {
         SCOPED_TRACE(kill);
-        std::ofstream{file("seconddata.json")};
+        std::filesystem::resize_file(file("seconddata.json"), 0);
         BrittleStorage* storage = nullptr;
         options.storage = [kill, &storage](engine::Storage& disk) {
             auto brittle = std::make_unique<BrittleStorage>(disk);
