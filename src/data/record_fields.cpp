@@ -46,14 +46,17 @@ RecordFields RecordFields::operator[](std::string_view key) const
 {
     if (skipping())
         return *this;
-    if (writing() && !place_->is_null() && !place_->is_object())
-        return skipped(); // a field that is never read, holding something else: kept
-    if (!place_ || !(writing() || place_->is_object()))
+    if (writing()) {
+        // Something else where a field that is never read would go: it is kept.
+        if (!place_->is_null() && !place_->is_object())
+            return skipped();
+        const auto field = place_->emplace(key, nullptr).first;
+        return {&*field, direction_, field.key()};
+    }
+    if (!place_ || !place_->is_object())
         return missing(key);
-    const auto field = writing() ? place_->emplace(key, nullptr).first : place_->find(key);
-    if (field == place_->end())
-        return missing(key);
-    return {&*field, direction_, field.key()};
+    const auto field = place_->find(key);
+    return field != place_->end() ? RecordFields(&*field, direction_, field.key()) : missing(key);
 }
 
 RecordFields RecordFields::operator[](int row) const
@@ -61,10 +64,11 @@ RecordFields RecordFields::operator[](int row) const
     if (skipping())
         return *this;
     const auto index = static_cast<std::size_t>(row) - 1;
-    if (writing() && !place_->is_null() && !place_->is_array())
-        return skipped();
-    if (!place_ || !(writing() || (place_->is_array() && index < place_->size())))
-        return missing(name_.empty() ? "a row" : std::string(name_) + " row " + std::to_string(row));
+    if (writing())
+        return place_->is_null() || place_->is_array() ? RecordFields(&(*place_)[index], direction_, name_)
+                                                       : skipped();
+    if (!place_ || !place_->is_array() || index >= place_->size())
+        return missing(std::string(name_) + " row " + std::to_string(row));
     return {&(*place_)[index], direction_, name_};
 }
 
@@ -104,7 +108,8 @@ void RecordFields::map(std::string& text) const
     if (writing()) {
         *place_ = text;
     } else if (!skipping()) {
-        require(present() && place_->is_string());
+        requirePresent();
+        require(place_->is_string());
         place_->get_to(text);
     }
 }
@@ -139,17 +144,17 @@ void RecordFields::mapNumber(double& value, double least, double most) const
     if (writing()) {
         *place_ = number(value);
     } else if (!skipping()) {
-        require(present() && place_->is_number());
+        requirePresent();
+        require(place_->is_number());
         place_->get_to(value);
         require(least <= value && value <= most);
     }
 }
 
-bool RecordFields::present() const
+void RecordFields::requirePresent() const
 {
     if (!place_)
         throw DamagedRecord("it lacks " + lacking_);
-    return true;
 }
 
 void RecordFields::mapWhole(double& value, double least, double most) const

@@ -74,7 +74,7 @@ private:
     void mapNumber(double& value, double least, double most) const;
     void mapWhole(double& value, double least, double most) const;
     /// Throws when the file lacks this place.
-    bool present() const;
+    void requirePresent() const;
     void require(bool usable) const;
 
     nlohmann::json* place_; ///< Nothing where the file lacks the place.

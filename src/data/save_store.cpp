@@ -101,31 +101,25 @@ namespace {
 /// Where a unit of several files waits until all of them are written.
 constexpr std::string_view kJournal = "saves.journal";
 
-/// The journal may name the save files, their spares and the copies of damaged ones.
+/// The journal may name the save files and the files beside them, their spares and damaged copies, and
+/// no others.
 template <class Slots>
 engine::RetryingStorage::Journal journalFor(const Slots& slots)
 {
-    std::vector<std::string> names;
-    for (const auto& slot : slots) {
-        names.emplace_back(slot.file.name);
-        names.push_back(slot.spareName());
-    }
-    return {std::string(kJournal), [names = std::move(names)](std::string_view name) {
-                return std::ranges::any_of(names, [name](const std::string& file) {
-                    const std::string_view aside = name.substr(std::min(name.size(), file.size()));
-                    return name.starts_with(file) &&
-                           (aside.empty() ||
-                            (aside.starts_with(".damaged") &&
-                             aside.find_first_not_of("0123456789", 8) == std::string_view::npos));
-                });
+    std::vector<std::string_view> files;
+    for (const auto& slot : slots)
+        files.push_back(slot.file.name);
+    return {std::string(kJournal), [files = std::move(files)](std::string_view name) {
+                return name.find('/') == std::string_view::npos &&
+                       std::ranges::any_of(files,
+                                           [name](std::string_view file) { return name.starts_with(file); });
             }};
 }
 
 } // namespace
 
 SaveStore::SaveStore(engine::Storage& storage, std::ostream& errors)
-    : storage_(storage),
-      errors_(errors),
+    : errors_(errors),
       codec_(config::passPhrase),
       slots_{Slot::of<CarList>(),      Slot::of<CarCatalogue>(),
              Slot::of<PlayerRecord>(), Slot::of<ChampionshipProgress>(),
@@ -265,16 +259,8 @@ bool SaveStore::takeSpare(Slot& slot, const std::optional<std::string>& spare) c
 
 std::string SaveStore::setAside(std::string_view name, const std::string& text)
 {
-    const std::string stem = std::string(name) + ".damaged";
-    std::string aside = stem;
-    for (int number = 2; files_.read(aside); ++number)
-        aside = stem + std::to_string(number);
-
-    // A copy where possible, since a file that is missing for a moment would be taken for a new game after a
-    // kill. An empty text may be a file that cannot be read, or no plain file at all, and only renaming
-    // keeps that without reading it.
-    if (!text.empty() || storage_.rename(name, aside))
-        store({{{aside}, text}});
+    std::string aside = files_.setAside(name, text);
+    tellIfBehind();
     return aside;
 }
 
@@ -295,6 +281,11 @@ engine::RetryingStorage::Copies SaveStore::copiesOf(const Slot& slot, bool withS
 void SaveStore::store(std::vector<engine::RetryingStorage::Copies> unit)
 {
     files_.writeUnit(std::move(unit));
+    tellIfBehind();
+}
+
+void SaveStore::tellIfBehind()
+{
     const bool wasBehind = std::exchange(behind_, files_.isBehind());
     if (behind_ && !wasBehind)
         unsaved_.emit();

@@ -95,10 +95,11 @@ private:
     std::string setAside(std::string_view name, const std::string& text);
     void write(const Slot& slot, bool withSpare);
     engine::RetryingStorage::Copies copiesOf(const Slot& slot, bool withSpare) const;
-    /// Hands a unit to the storage, and tells when saving has begun to fail.
+    /// Hands a unit to the storage.
     void store(std::vector<engine::RetryingStorage::Copies> unit);
+    /// Tells `unsaved` when saving has begun to fail.
+    void tellIfBehind();
 
-    engine::Storage& storage_;
     std::ostream& errors_;
     SaveCodec codec_;
     std::vector<Slot> slots_;

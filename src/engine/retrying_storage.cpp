@@ -135,14 +135,21 @@ void RetryingStorage::rollForward()
         flush(true);
         return;
     }
-    // Never applied, since it could name any file with any text; kept for whoever wants to look into it.
-    std::string aside = journal_->name + ".damaged";
-    for (int number = 2; storage_.read(aside); ++number)
-        aside = journal_->name + ".damaged" + std::to_string(number);
-    const std::error_code error = storage_.rename(journal_->name, aside);
-    errors_ << journal_->name << " is damaged: "
-            << (error ? "could not set it aside (" + error.message() + ")" : "kept it as " + aside)
+    // Never applied, since it could name any file with any text; moved away for whoever wants to look into
+    // it.
+    errors_ << journal_->name << " is damaged: kept it as " << setAside(journal_->name, "")
             << " and left the files as they are\n";
+}
+
+std::string RetryingStorage::setAside(std::string_view name, const std::string& text)
+{
+    const std::string stem = std::string(name) + ".damaged";
+    std::string aside = stem;
+    for (int number = 2; read(aside); ++number)
+        aside = stem + std::to_string(number);
+    if (!text.empty() || storage_.rename(name, aside))
+        write(aside, text);
+    return aside;
 }
 
 std::string RetryingStorage::journalText() const

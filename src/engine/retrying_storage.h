@@ -49,6 +49,12 @@ public:
     /// Writes every text of `unit`, in order, as one.
     bool writeUnit(std::vector<Copies> unit);
 
+    /// Keeps a damaged text beside its file under the first free name of "NAME.damaged", "NAME.damaged2" and
+    /// so on, and gives that name. It is a copy, since a file that is missing for a moment would be taken
+    /// for a new one after a kill; but an empty text may be no file that can be read, which only renaming
+    /// keeps, unread.
+    std::string setAside(std::string_view name, const std::string& text);
+
     /// Whether something is still waiting to be written.
     bool isBehind() const { return !waiting_.empty() || journalLeft_; }
 
