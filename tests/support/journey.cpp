@@ -32,14 +32,7 @@ void Journey::waitFor(std::string_view scene)
 
 void Journey::press(std::string_view id)
 {
-    std::optional<engine::Vec2> before;
-    stepUntil([&] {
-        const auto control = game().find(id);
-        const bool still = control && control->centre == before;
-        before = control ? std::optional(control->centre) : std::nullopt;
-        return still && (!game().engine().scenes().changing() || !game().overlay().empty());
-    });
-    game().tap(id);
+    game().tap(game().waitUntilStill(id));
 }
 
 void Journey::follow(std::string_view id, std::string_view scene)

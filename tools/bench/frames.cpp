@@ -31,23 +31,14 @@ void buildEveryScreen(Rig& rig, TimingsByScene& timings)
     }
 }
 
-/// Runs frames until a control is showing and stands still, then presses it and lifts the finger. Gives
-/// the frame in which it is lifted to `release`, which the buttons of the game act on.
+/// Presses a control once it stands still and lifts the finger. Gives the frame in which it is lifted,
+/// which the game's buttons act on, to `release`.
 void press(Rig& rig, std::string_view id, const Rig::Frame& release = {})
 {
-    std::optional<engine::Vec2> before;
-    for (int frames = 0;; ++frames) {
-        const auto control = rig.game().find(id);
-        if (control && control->centre == before && !rig.game().engine().scenes().changing())
-            break;
-        if (frames == 10 * engine::kFramesPerSecond)
-            throw std::runtime_error("no " + std::string(id) + " to press");
-        before = control ? std::optional(control->centre) : std::nullopt;
-        rig.step();
-    }
-    rig.game().down(1, *before);
+    const engine::Vec2 centre = rig.game().waitUntilStill(id);
+    rig.game().down(1, centre);
     rig.step();
-    rig.game().up(1, *before);
+    rig.game().up(1, centre);
     if (release)
         release();
     else

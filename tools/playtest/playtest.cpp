@@ -52,6 +52,20 @@ void Playtest::tap(std::string_view id)
     tap(control->centre);
 }
 
+engine::Vec2 Playtest::waitUntilStill(std::string_view id, int limit)
+{
+    std::optional<engine::Vec2> before;
+    for (; limit >= 0; --limit, step()) {
+        const auto control = find(id);
+        const bool still = control && control->centre == before;
+        if (still && (!engine().scenes().changing() || !overlay().empty()))
+            return *before;
+        before = control ? std::optional(control->centre) : std::nullopt;
+    }
+    throw std::runtime_error("waited in vain for \"" + std::string(id) + "\" on " + scene() + " " +
+                             overlay());
+}
+
 std::optional<engine::ShownObject> Playtest::find(std::string_view id)
 {
     const auto shown = objects();

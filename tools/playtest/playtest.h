@@ -44,6 +44,10 @@ public:
     /// Taps the middle of the frontmost control with this id. Throws when none is showing.
     void tap(std::string_view id);
 
+    /// Runs frames until the frontmost control with this id is showing and stands still, with no change of
+    /// scene going on beneath it. Gives its centre. Throws if that takes more than `limit` frames.
+    engine::Vec2 waitUntilStill(std::string_view id, int limit = 3600);
+
     /// The frontmost object with this id.
     std::optional<engine::ShownObject> find(std::string_view id);
     std::vector<engine::ShownObject> objects() { return engine().objects(); }
