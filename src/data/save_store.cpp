@@ -107,6 +107,7 @@ template <class Slots>
 engine::RetryingStorage::Journal journalFor(const Slots& slots)
 {
     std::vector<std::string_view> files;
+    files.reserve(slots.size());
     for (const auto& slot : slots)
         files.push_back(slot.file.name);
     return {std::string(kJournal), [files = std::move(files)](std::string_view name) {
