@@ -3,6 +3,7 @@
 #include "data/record_fields.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -26,10 +27,12 @@ void mapCar(const RecordFields& row, Car& car, int id, const StockCar& stock)
 {
     row["izbought"].map(car.izbought);
     row["izused"].map(car.izused);
-    row["hpower"].mapPositive(car.hpower);
-    row["topspeed"].map(car.topspeed);
-    row["weight"].mapPositive(car.weight);
-    row["handling"].map(car.handling);
+    // Shown by the dealer and the workshop. A car with no power or weight could not run a race.
+    constexpr double kSomething = std::numeric_limits<double>::min();
+    row["hpower"].mapFigure(car.hpower, kSomething);
+    row["topspeed"].mapFigure(car.topspeed);
+    row["weight"].mapFigure(car.weight, kSomething);
+    row["handling"].mapFigure(car.handling);
     for (const PartKindInfo& info : kPartKinds)
         row["previous" + std::string(info.word)].map(car.previous[info.kind]);
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr auto kCoinCeiling = static_cast<double>(Coins::kCeiling);
+/// More than a figure that a screen prints ever shows.
+constexpr double kFigureCeiling = 1'000'000;
 
 bool isWhole(double value)
 {
@@ -87,6 +89,13 @@ void RecordFields::map(double& value) const
 void RecordFields::mapPositive(double& value) const
 {
     mapNumber(value, std::numeric_limits<double>::min(), kLargest);
+}
+
+void RecordFields::mapFigure(double& value, double least) const
+{
+    mapNumber(value, least, kLargest);
+    if (!writing() && !skipping())
+        require(value < kFigureCeiling);
 }
 
 void RecordFields::map(bool& flag) const

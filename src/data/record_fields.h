@@ -41,6 +41,8 @@ public:
     void map(int& value, int least = 0, int most = std::numeric_limits<int>::max()) const;
     void map(double& value) const;
     void mapPositive(double& value) const;
+    /// A figure that a screen prints: `least` or more, and below a million.
+    void mapFigure(double& value, double least = 0) const;
     /// Stored as 0 or 1.
     void map(bool& flag) const;
     void map(Coins& coins) const;

@@ -209,7 +209,11 @@ TEST_F(SaveStoreTest, AFileWithAnUnusableFieldGivesWayToItsSpare)
                                      {kCars, "/globalinfo/0/chosencar", 99},
                                      {kCars, "/globalinfo/0", json::object()},
                                      {kCars, "/generalinfo/4/weight", 0},
+                                     {kCars, "/generalinfo/4/weight", -5},
                                      {kCars, "/generalinfo/4/hpower", nullptr},
+                                     {kCars, "/generalinfo/4/hpower", 1e6},
+                                     {kCars, "/generalinfo/4/topspeed", -206},
+                                     {kCars, "/generalinfo/4/handling", 1e300},
                                      {kCars, "/upgradelook", json::array()},
                                      {kProgress, "/champgeneral/0/champnumber", 26},
                                      {kProgress, "/champinfo/3/currentrace", 0},
@@ -227,13 +231,15 @@ TEST_F(SaveStoreTest, AFileWithAnUnusableFieldGivesWayToItsSpare)
 TEST_F(SaveStoreTest, AFieldThatNothingReadsHoldsAnythingAndIsKeptAsItStands)
 {
     makeProgress();
-    // Championship 25 has eight races, a car list's figures are numbers of any kind, and the car ids run
-    // to 38 and the levels to 31.
+    // Championship 25 has eight races, a car list's figures may have fractions and its count of purchases
+    // may be any number, and the car ids run to 38 and the levels to 31.
     const std::vector<Field> oddities{{kProgress, "/champinfo/24/enemy9id", 0},
                                       {kProgress, "/champinfo/3/enemy2id", 39},
                                       {kProgress, "/champinfo/3/enemy2idHP", "many"},
                                       {kCars, "/generalinfo/4/weight", 1240.5},
                                       {kCars, "/generalinfo/4/topspeed", 199.5},
+                                      {kCars, "/generalinfo/4/handling", 999'999.5},
+                                      {kCars, "/globalinfo/0/boughtcars", -1e300},
                                       {kCars, "/generalinfo/60/hpower", "x"},
                                       {kCars, "/generalinfo/4/torque", json::object()},
                                       {kPlayer, "/gdprchecks", 7},
