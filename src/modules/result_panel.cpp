@@ -18,26 +18,46 @@ ResultPanel::ResultPanel(Context& context)
       scope_(context.engine.scheduler())
 {}
 
+void ResultPanel::bookRace()
+{
+    const SharedState& state = context_.state;
+    const RaceResult result = resultOf(state, progress_.current());
+    summary_ = {.result = result,
+                .falsestart = state.outcome.falsestart,
+                .seriesOver =
+                    result == RaceResult::StreetWon && state.series.kontranumber == kLastWinOfSeries,
+                .amountWon = state.series.racebasebet,
+                .championship = progress_.current()};
+    if (result == RaceResult::StageWon)
+        return;
+    // As stored now, since a restore from the cloud may have arrived during the race.
+    auto player = context_.saves.loadRecord<PlayerRecord>();
+    booking_ = book(result, player);
+    // The prize and the championship that it closes are saved together.
+    context_.saves.asOneSave([&] {
+        context_.saves.saveRecord(player);
+        if (result == RaceResult::ChampionshipWon)
+            context_.saves.saveRecord(progress_);
+    });
+}
+
 void ResultPanel::raceCompleteShowItems(Group& group)
 {
     SharedState& state = context_.state;
     state.traction.tcscounter = 0;
     state.traction.tcslosecontrol = false;
 
-    const RaceResult result = resultOf(state, progress_.current());
-    const ResultCard::Summary summary{.result = result,
-                                      .falsestart = state.outcome.falsestart,
-                                      .seriesOver = result == RaceResult::StreetWon &&
-                                                    state.series.kontranumber == kLastWinOfSeries,
-                                      .amountWon = state.series.racebasebet,
-                                      .championship = progress_.current()};
+    if (booking_.score)
+        submitReputationScore(*booking_.score);
+    if (booking_.achievement)
+        context_.achievements.checkachieve(*booking_.achievement);
+
     const ResultCard::Choices choices{.next = [this] { closeandchooseFunction(AfterRace::Next); },
                                       .stop = [this] { stop(); },
                                       .watchVideo = [this] { watchVideo(); }};
-    settle(result);
-    // After the booking, which may have raised the achievement notice over the top of the screen.
-    card_.reset(group.add<ResultCard>(texts_, summary, choices, context_.achievements.uncovered()));
-    paceInterstitials(result);
+    // After the achievement check, which may have raised its notice over the top of the screen.
+    card_.reset(group.add<ResultCard>(texts_, summary_.value(), choices, context_.achievements.uncovered()));
+    paceInterstitials(summary_->result);
     state.series.kontranumber = state.outcome.racewon ? state.series.kontranumber + 1 : 1;
 }
 
@@ -56,26 +76,6 @@ Booking ResultPanel::book(RaceResult result, PlayerRecord& player)
         break;
     }
     return {};
-}
-
-void ResultPanel::settle(RaceResult result)
-{
-    if (result == RaceResult::StageWon)
-        return;
-    // As stored now, since a restore from the cloud may have arrived during the race.
-    auto player = context_.saves.loadRecord<PlayerRecord>();
-    const Booking booking = book(result, player);
-    // The prize and the championship that it closes are saved together.
-    context_.saves.asOneSave([&] {
-        context_.saves.saveRecord(player);
-        if (result == RaceResult::ChampionshipWon)
-            context_.saves.saveRecord(progress_);
-    });
-
-    if (booking.score)
-        submitReputationScore(*booking.score);
-    if (booking.achievement)
-        context_.achievements.checkachieve(*booking.achievement);
 }
 
 void ResultPanel::submitReputationScore(int score) const

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -27,6 +28,8 @@ struct Action {
     std::string name;
     std::function<void(WholeActions&)> prepare;
     std::vector<std::function<void(WholeActions&)>> steps;
+    /// For a race: its one step up to the frame in which the race ends, from which its card is awaited.
+    std::function<void(WholeActions&)> raceEnd;
 };
 
 void PrintTo(const Action& action, std::ostream* out)
@@ -97,6 +100,12 @@ public:
     }
 
     BrittleStorage& storage() { return *brittle_; }
+
+    /// Until the result card shows, or something is drawn over the game first.
+    void awaitResult()
+    {
+        stepUntil([this] { return game().find("gotonextlevel") || !game().overlay().empty(); });
+    }
 
     /// What the files hold before the action and after each of its steps, when nothing goes wrong.
     std::vector<Progress> unbroken(int& changes)
@@ -260,28 +269,90 @@ Action championshipFee()
             {[](WholeActions& test) { test.press("1"); }}};
 }
 
-/// Booked in two steps: the finish, then the prize two seconds later.
-Action championshipWon()
+/// On the grid of a street race, or of this race of the first championship with its fee paid, in a car that
+/// wins whenever it is driven well or in the first car, with reputations that a loss takes from.
+void lineUp(WholeActions& test, std::optional<int> championshipRace, bool strong)
 {
-    return {"AChampionshipWonInItsLastRace",
-            [](WholeActions& test) {
-                test.change<CarList>([](CarList& cars) { cars.driven().hpower = 600; });
-                test.change<ChampionshipProgress>([](ChampionshipProgress& progress) {
-                    progress.current().activated = true;
-                    progress.current().currentrace = progress.current().maxraces;
-                });
-                test.state().setup.racekind = RaceKind::Championship;
-                test.open(scene::kRace);
-            },
-            {[](WholeActions& test) { ASSERT_TRUE(Racer(test.game()).finish()); },
-             [](WholeActions& test) {
-                 test.stepUntil([&test] { return test.game().find("gotonextlevel").has_value(); });
-             }}};
+    if (strong)
+        test.change<CarList>([](CarList& cars) { cars.driven().hpower = 600; });
+    test.change<PlayerRecord>([](PlayerRecord& player) {
+        player.reputationrace = 30;
+        player.reputationchamp = 30;
+    });
+    if (championshipRace) {
+        test.change<ChampionshipProgress>([race = *championshipRace](ChampionshipProgress& progress) {
+            progress.current().activated = true;
+            progress.current().currentrace = race;
+        });
+        test.state().setup.racekind = RaceKind::Championship;
+    }
+    test.open(scene::kRace);
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, WholeActions,
-                         testing::Values(workshopPart(), car(), paintJob(), championshipFee(),
-                                         championshipWon()),
+enum class Ending { Won, Lost, FalseStart };
+
+/// A race, booked in one step: from its end, at the finish or at a false start, to its result card.
+Action race(std::string name, std::optional<int> championshipRace, Ending ending)
+{
+    auto end = [ending](WholeActions& test) {
+        if (ending == Ending::FalseStart)
+            test.press("gaspedalarea"); // before the lights have even begun
+        else
+            ASSERT_EQ(Racer(test.game(), ending == Ending::Won ? Racer::Style{} : Racer::dawdling()).finish(),
+                      ending == Ending::Won);
+        test.stepUntil([&test] { return test.state().race.racestarted && !test.state().race.gameActive; });
+    };
+    return {std::move(name),
+            [championshipRace, ending](WholeActions& test) {
+                lineUp(test, championshipRace, ending == Ending::Won);
+            },
+            {[end](WholeActions& test) {
+                end(test);
+                test.awaitResult();
+            }},
+            end};
+}
+
+std::vector<Action> races()
+{
+    using enum Ending;
+    return {race("AStreetRaceWon", std::nullopt, Won),
+            race("AStreetRaceLost", std::nullopt, Lost),
+            race("AChampionshipStageWon", 1, Won),
+            race("AChampionshipRaceLost", 1, Lost),
+            race("AChampionshipRaceLostByAFalseStart", 1, FalseStart),
+            race("AChampionshipWonInItsLastRace", 4, Won)};
+}
+
+std::vector<Action> everyAction()
+{
+    std::vector<Action> actions{workshopPart(), car(), paintJob(), championshipFee()};
+    std::ranges::move(races(), std::back_inserter(actions));
+    return actions;
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, WholeActions, testing::ValuesIn(everyAction()),
+                         [](const auto& param) { return param.param.name; });
+
+/// A race, closed at any moment between its end and its result card.
+class RaceBookings : public WholeActions {};
+
+TEST_P(RaceBookings, AreWholeWhenTheGameIsClosedBeforeTheResultShows)
+{
+    int changes = 0;
+    const std::vector<Progress> states = unbroken(changes);
+    for (const int frames : {0, 1, 40, 119}) {
+        SCOPED_TRACE("closed " + std::to_string(frames) + " frames after the end");
+        startBrittle("closed" + std::to_string(frames));
+        GetParam().raceEnd(*this);
+        game().step(frames);
+        if (game().find("gotonextlevel"))
+            break; // the card shows at once
+        EXPECT_EQ(restartAndRead(), states.back());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, RaceBookings, testing::ValuesIn(races()),
                          [](const auto& param) { return param.param.name; });
 
 } // namespace

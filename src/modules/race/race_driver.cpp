@@ -186,8 +186,12 @@ void RaceDriver::endRace(bool won)
     } else {
         state_.series.enemystronger = 0;
     }
-    if (setup_.championship)
-        bookChampionshipRace(won);
+    // The race's whole outcome is saved as one, now: the result panel only shows it, two seconds later.
+    context_.saves.asOneSave([&] {
+        if (setup_.championship)
+            bookChampionshipRace(won);
+        panel_.bookRace();
+    });
 }
 
 void RaceDriver::bookChampionshipRace(bool won)
