@@ -24,11 +24,16 @@ constexpr Vec2 kMedalOffset{84, 72};
 /// Kept free at both ends of the box, for the medal.
 constexpr float kTextMargin = 140;
 
-bool isEarned(int number, const SharedState::Achievements& flags, const ChampionshipProgress& progress)
+/// By the records, so that one whose unlock a kill or a closed game took away is made good later; and by
+/// the run's flags, which stay raised after a restore from the cloud has brought back an older record.
+bool isEarned(int number, const SharedState::Achievements& flags, const Achievements::Facts& facts)
 {
     if (achievement::isBadge(number))
-        return progress.champinfo[achievement::championshipOf(number)].badge[achievement::badgeOf(number)];
-    return number == achievement::kFirstWin ? flags.firstwinachievement : flags.firstloseachievement;
+        return facts.progress.champinfo[achievement::championshipOf(number)]
+            .badge[achievement::badgeOf(number)];
+    if (number == achievement::kFirstWin)
+        return flags.firstwinachievement || facts.player.streetfirstwin;
+    return flags.firstloseachievement || facts.player.streetfirstlose;
 }
 
 } // namespace
@@ -38,11 +43,12 @@ Achievements::Achievements(Context& context) : context_(context), scope_(context
 void Achievements::checkachieve(int justEarned)
 {
     showNotice(justEarned);
-    // The badges as they stand at the call; the first win and loss as they stand when the list arrives.
+    // The records as they stand at the call; the run's flags as they stand when the list arrives.
     if (GameService* service = context_.gdata.gameservices) {
         service->loadAchievements(
-            scope_.guard([this, progress = context_.saves.loadRecord<ChampionshipProgress>()](
-                             const auto& list) { checkAchieveData(list, progress); }));
+            scope_.guard([this, facts = Facts{context_.saves.loadRecord<PlayerRecord>(),
+                                              context_.saves.loadRecord<ChampionshipProgress>()}](
+                             const auto& list) { checkAchieveData(list, facts); }));
     }
 }
 
@@ -82,14 +88,14 @@ void Achievements::showNotice(int number)
 }
 
 void Achievements::checkAchieveData(const std::vector<AchievementStatus>& achievements,
-                                    const ChampionshipProgress& progress) const
+                                    const Facts& facts) const
 {
     for (const AchievementStatus& status : achievements) {
         const auto* const id = std::ranges::find(config::achievementIds, status.id);
         if (id == config::achievementIds.end() || status.state != AchievementStatus::State::Revealed)
             continue;
         const int number = static_cast<int>(id - config::achievementIds.begin()) + 1;
-        if (isEarned(number, context_.state.achievements, progress))
+        if (isEarned(number, context_.state.achievements, facts))
             context_.gdata.gameservices->unlockAchievement(status.id);
     }
 }

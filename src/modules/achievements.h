@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/champdata.h"
+#include "data/seconddata.h"
 #include "engine/group.h"
 #include "engine/owned.h"
 #include "engine/scope.h"
@@ -11,12 +13,17 @@
 namespace game {
 
 struct Context;
-struct ChampionshipProgress;
 
 /// Announces achievements and reports them to the game service. It lasts for the run, since its notice and
 /// the service's answer both outlive the screen that asked.
 class Achievements {
 public:
+    /// What the records say the player has earned: the first street win and loss, and the badges.
+    struct Facts {
+        PlayerRecord player;
+        ChampionshipProgress progress;
+    };
+
     explicit Achievements(Context& context);
 
     /// Shows the notice for the achievement of this number, then unlocks every earned one that the service
@@ -31,8 +38,7 @@ public:
 private:
     void showNotice(int number);
     void removeachievementbox() { notice_.reset(); }
-    void checkAchieveData(const std::vector<AchievementStatus>& achievements,
-                          const ChampionshipProgress& progress) const;
+    void checkAchieveData(const std::vector<AchievementStatus>& achievements, const Facts& facts) const;
 
     Context& context_;
     engine::Owned<engine::Group> notice_;

@@ -1,6 +1,7 @@
 #include "data/cardata.h"
 #include "data/champdata.h"
 #include "playtest/racer.h"
+#include "support/brittle_storage.h"
 #include "support/journey.h"
 #include "ui/theme.h"
 
@@ -314,6 +315,33 @@ TEST_F(Rewards, ABadgeThatNeverReachedTheServiceIsUnlockedWithTheNextAchievement
     game().step();
     EXPECT_THAT(texts(), Contains("The Crown"));
     EXPECT_EQ(images(picture::kTrophy).size(), 1U);
+}
+
+TEST_F(Rewards, AFirstWinWhoseUnlockAKillTookIsUnlockedWithTheFirstLoss)
+{
+    BrittleStorage* storage = nullptr;
+    options.storage = [&storage](engine::Storage& disk) {
+        auto brittle = std::make_unique<BrittleStorage>(disk);
+        storage = brittle.get();
+        return brittle;
+    };
+    restart();
+    open(scene::kMenu); // which signs in
+    follow("gotolevels", scene::kRaceKinds);
+    startSeries();
+    ASSERT_TRUE(Racer(game()).finish());
+    storage->changesLeft = 0; // killed once the race is booked
+    waitForPanel();
+
+    options.storage = nullptr;
+    restart();
+    EXPECT_TRUE(stored<PlayerRecord>().streetfirstwin);
+    EXPECT_THAT(serviceScreen("achievements"), Contains("0 / 152"));
+    follow("gotolevels", scene::kRaceKinds);
+    startSeries();
+    jumpTheStart();
+    EXPECT_THAT(texts(), Contains(kNotice));
+    EXPECT_THAT(serviceScreen("achievements"), Contains("2 / 152"));
 }
 
 TEST_F(Rewards, ARestoreThatArrivesDuringTheRaceIsKept)
