@@ -82,8 +82,12 @@ bool Game::onSystemKey(engine::KeyEvent event)
 void Game::tellUnsaved()
 {
     const GeneralTexts& texts = generalTexts(language());
-    engine_.device().showAlert(
-        engine_, {texts.nospacetitle.str(), texts.nospacetext.str(), {texts.nospaceok.str()}, {}});
+    // Only a full disk is the player's to mend; anything else is simply told.
+    const bool full = context_.saves.isOutOfSpace();
+    engine_.device().showAlert(engine_, {(full ? texts.nospacetitle : texts.cannotsavetitle).str(),
+                                         (full ? texts.nospacetext : texts.cannotsavetext).str(),
+                                         {(full ? texts.nospaceok : texts.cannotsaveok).str()},
+                                         {}});
 }
 
 void Game::onExitAlert(std::optional<int> button)

@@ -51,6 +51,8 @@ public:
     bool isBehind() const { return files_.isBehind(); }
     /// Heard when a save fails while every earlier one had reached the storage.
     engine::Signal<>& unsaved() { return unsaved_; }
+    /// Whether what keeps the saves back is a full disk.
+    bool isOutOfSpace() const { return engine::Storage::isOutOfSpace(files_.failure()); }
 
     template <class Record>
     Record loadRecord()

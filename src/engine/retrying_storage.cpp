@@ -40,7 +40,9 @@ RetryingStorage::~RetryingStorage()
 {
     if (flush(false) || waiting_.empty())
         return;
-    errors_ << "The latest changes are lost; still could not write";
+    errors_ << (journalHoldsWaiting_ ? "The latest changes are kept for the next start, which writes them; "
+                                       "still could not write"
+                                     : "The latest changes are lost; still could not write");
     for (const Copies& copies : waiting_) {
         for (const std::string& name : copies.names)
             errors_ << ' ' << name;
@@ -80,6 +82,7 @@ void RetryingStorage::wait(std::vector<Copies> unit)
         std::erase_if(waiting_, [](const Copies& older) { return older.names.empty(); });
         waiting_.push_back(std::move(copies));
     }
+    journalHoldsWaiting_ = false;
 }
 
 bool RetryingStorage::flush(bool report)
@@ -87,6 +90,7 @@ bool RetryingStorage::flush(bool report)
     if (!isBehind())
         return true;
     const auto [name, error] = writeWaiting();
+    failure_ = error;
     if (error && report)
         errors_ << "Could not write " << name << " (" << error.message() << "); will try again\n";
     return !error;
@@ -97,23 +101,40 @@ RetryingStorage::Failure RetryingStorage::writeWaiting()
     // One text, or one text under a name and its spare, needs no journal: a kill can leave the spare one
     // write behind, which its reader puts right.
     if (journal_ && (journalLeft_ || waiting_.size() > 1)) {
-        if (const std::error_code error = storage_.write(journal_->name, journalText()))
+        const std::string text = journalText();
+        if (const std::error_code error =
+                change(journal_->name, [&] { return storage_.write(journal_->name, text); }))
             return {journal_->name, error};
         journalLeft_ = true;
+        journalHoldsWaiting_ = true;
     }
     for (const Copies& copies : waiting_) {
         for (const std::string& name : copies.names) {
-            if (const std::error_code error = storage_.write(name, copies.text))
+            if (const std::error_code error = change(name, [&] { return storage_.write(name, copies.text); }))
                 return {name, error};
         }
     }
     waiting_.clear();
     if (journalLeft_) {
-        if (const std::error_code error = storage_.remove(journal_->name))
+        if (const std::error_code error =
+                change(journal_->name, [this] { return storage_.remove(journal_->name); }))
             return {journal_->name, error};
         journalLeft_ = false;
     }
     return {};
+}
+
+std::error_code RetryingStorage::change(std::string_view name, const std::function<std::error_code()>& change)
+{
+    std::error_code error = change();
+    // All that the system tells of a folder in the way; nothing else of ours can be one.
+    if (error != std::errc::is_a_directory)
+        return error;
+    const std::string aside = freeNameBeside(name);
+    if (storage_.rename(name, aside))
+        return error;
+    errors_ << name << " is no file of the game's: moved it to " << aside << '\n';
+    return change();
 }
 
 const RetryingStorage::Copies* RetryingStorage::waitingUnder(std::string_view name) const
@@ -132,6 +153,7 @@ void RetryingStorage::rollForward()
     if (auto unit = parseJournal(*text)) {
         waiting_ = std::move(*unit);
         journalLeft_ = true;
+        journalHoldsWaiting_ = true;
         flush(true);
         return;
     }
@@ -143,12 +165,18 @@ void RetryingStorage::rollForward()
 
 std::string RetryingStorage::setAside(std::string_view name, const std::string& text)
 {
+    const std::string aside = freeNameBeside(name);
+    if (!text.empty() || storage_.rename(name, aside))
+        write(aside, text);
+    return aside;
+}
+
+std::string RetryingStorage::freeNameBeside(std::string_view name) const
+{
     const std::string stem = std::string(name) + ".damaged";
     std::string aside = stem;
     for (int number = 2; read(aside); ++number)
         aside = stem + std::to_string(number);
-    if (!text.empty() || storage_.rename(name, aside))
-        write(aside, text);
     return aside;
 }
 

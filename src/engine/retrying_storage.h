@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -57,6 +58,8 @@ public:
 
     /// Whether something is still waiting to be written.
     bool isBehind() const { return !waiting_.empty() || journalLeft_; }
+    /// Why the last attempt to write what waits failed. Nothing once it has all been written.
+    std::error_code failure() const { return failure_; }
 
 private:
     /// The name whose write failed, and why.
@@ -71,6 +74,12 @@ private:
     Failure writeWaiting();
     const Copies* waitingUnder(std::string_view name) const;
 
+    /// Makes a change to the file under `name`. Where something that is no file, such as a folder, stands in
+    /// its way, sets that aside and makes the change again.
+    std::error_code change(std::string_view name, const std::function<std::error_code()>& change);
+    /// The first of "NAME.damaged", "NAME.damaged2" and so on that holds nothing.
+    std::string freeNameBeside(std::string_view name) const;
+
     /// Finishes the unit that the last run left in the journal.
     void rollForward();
     std::string journalText() const;
@@ -81,6 +90,8 @@ private:
     std::optional<Journal> journal_;
     std::vector<Copies> waiting_;
     bool journalLeft_ = false; ///< The journal is in the storage and must go before the next single write.
+    bool journalHoldsWaiting_ = false; ///< The journal in the storage holds all that waits.
+    std::error_code failure_;
 };
 
 } // namespace engine

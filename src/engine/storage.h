@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -29,6 +30,14 @@ public:
 
     /// Removing a name that holds nothing succeeds.
     [[nodiscard]] virtual std::error_code remove(std::string_view name) = 0;
+
+    /// Whether a failure means that the disk, or the user's share of it, is full: one that freeing space
+    /// mends.
+    static bool isOutOfSpace(std::error_code error)
+    {
+        return error == std::errc::no_space_on_device ||
+               error == std::error_condition(EDQUOT, std::generic_category());
+    }
 };
 
 } // namespace engine

@@ -197,10 +197,13 @@ struct GeneralTexts {
     Phrase badgeWon; ///< Between a championship's label and a badge's description.
     Numbered<std::string_view, kBadgeCount> badgeDescriptions;
 
-    // The alert shown when progress cannot be saved
+    // The alerts shown when progress cannot be saved: for a full disk, and for any other reason
     Phrase nospacetitle;
     Phrase nospacetext;
     Phrase nospaceok;
+    Phrase cannotsavetitle;
+    Phrase cannotsavetext;
+    Phrase cannotsaveok;
 
     /// The achievement's line for winning this badge of this championship.
     std::string achievementchamptext(int badge, int champnumber) const;

@@ -209,6 +209,9 @@ constinit const GeneralTexts generaltextsenglish{
     .nospacetitle = "No space left",
     .nospacetext = "Progress cannot be saved\nuntil space is free.",
     .nospaceok = "OK",
+    .cannotsavetitle = "Cannot save",
+    .cannotsavetext = "Progress cannot be saved\nright now.",
+    .cannotsaveok = "OK",
 };
 
 } // namespace game

@@ -210,6 +210,9 @@ constinit const GeneralTexts generaltextsgreek{
     .nospacetitle = "Δεν υπάρχει χώρος",
     .nospacetext = "Η πρόοδος δεν αποθηκεύεται\nμέχρι να ελευθερωθεί χώρος.",
     .nospaceok = "OK",
+    .cannotsavetitle = "Αδυναμία αποθήκευσης",
+    .cannotsavetext = "Η πρόοδος δεν μπορεί να αποθηκευτεί\nαυτή τη στιγμή.",
+    .cannotsaveok = "OK",
 };
 
 } // namespace game

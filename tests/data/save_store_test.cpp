@@ -458,6 +458,26 @@ TEST_F(SavingAsOne, AFullDiskKeepsTheFilesAsTheyWereSaysSoOnceAndTriesTheWholeUn
     }
 }
 
+TEST_F(SavingAsOne, AtExitOnAFullDiskTellsWhetherTheNextStartWritesTheLatestChanges)
+{
+    // With room for no write, nothing of the unit is kept; with room for one, the journal keeps it all.
+    for (const int room : {0, 1}) {
+        SCOPED_TRACE(room);
+        MemoryStorage disk = before;
+        BrittleStorage brittle(disk);
+        saves = std::make_unique<SaveStore>(brittle, errors);
+        saves->ensureSaveFiles();
+        brittle.room = room;
+        buyAndFitTurbo(*saves);
+        errors.str("");
+        saves = nullptr;
+        EXPECT_THAT(errors.str(),
+                    testing::StartsWith(room == 0 ? "The latest changes are lost"
+                                                  : "The latest changes are kept for the next start"));
+        EXPECT_EQ(progressOn(disk), room == 0 ? untouched : changed);
+    }
+}
+
 TEST_F(SaveStoreTest, AJournalThatNamesAStrangeFileOrIsCutShortIsSetAsideUnused)
 {
     saveCoins(777);

@@ -121,23 +121,26 @@ public:
         return states;
     }
 
-    /// Takes the action on a disk that is full after `room` more writes. Then frees the disk before the game
-    /// ends, or has the game killed. Gives whether the disk was full before the action had been saved.
-    bool playOnAFillingDisk(int room, bool freed, const std::vector<Progress>& states)
+    /// Takes the action on a disk that is full, or a folder that turns read-only, after `room` more writes.
+    /// Then frees the disk before the game ends, or has the game killed. Gives whether saving failed before
+    /// the action had been saved.
+    bool playOnAFillingDisk(int room, bool readOnly, bool freed, const std::vector<Progress>& states)
     {
-        SCOPED_TRACE("full after " + std::to_string(room) + (freed ? " writes, then freed" : " writes"));
-        const bool greek = GetParam().name.size() % 2 == 0;
-        startBrittle("full" + std::to_string(room) + (freed ? "freed" : ""));
+        SCOPED_TRACE((readOnly ? "read-only after " : "full after ") + std::to_string(room) +
+                     (freed ? " writes, then freed" : " writes"));
+        const bool greek = (GetParam().name.size() + (readOnly ? 1 : 0)) % 2 == 0;
+        startBrittle((readOnly ? "readonly" : "full") + std::to_string(room) + (freed ? "freed" : ""));
         change<PlayerRecord>([greek](PlayerRecord& player) {
             player.languagechosen = greek ? Language::Greek : Language::English;
         });
         const auto files = onDisk();
 
         storage().room = room;
+        storage().readOnly = readOnly;
         int alerts = 0;
         for (const auto& step : GetParam().steps) {
             step(*this);
-            alerts += answerOverlays(greek);
+            alerts += answerOverlays(greek, readOnly);
         }
         if (!game().saves().isBehind())
             return false;
@@ -161,9 +164,18 @@ public:
     }
 
 private:
-    /// Closes whatever is drawn over the game. Gives the number of warnings that the disk is full.
-    int answerOverlays(bool greek)
+    /// Closes whatever is drawn over the game. Gives the number of warnings that nothing can be saved, which
+    /// say why when the reason is a full disk.
+    int answerOverlays(bool greek, bool readOnly)
     {
+        const std::vector<std::string> fullDisk{
+            greek ? "Δεν υπάρχει χώρος" : "No space left",
+            greek ? "Η πρόοδος δεν αποθηκεύεται\nμέχρι να ελευθερωθεί χώρος."
+                  : "Progress cannot be saved\nuntil space is free."};
+        const std::vector<std::string> otherwise{greek ? "Αδυναμία αποθήκευσης" : "Cannot save",
+                                                 greek
+                                                     ? "Η πρόοδος δεν μπορεί να αποθηκευτεί\nαυτή τη στιγμή."
+                                                     : "Progress cannot be saved\nright now."};
         int warnings = 0;
         for (; !game().overlay().empty(); game().step()) {
             if (game().overlay() != "alert") {
@@ -171,10 +183,7 @@ private:
                 continue;
             }
             ++warnings;
-            EXPECT_THAT(texts(), testing::IsSupersetOf(
-                                     {greek ? "Δεν υπάρχει χώρος" : "No space left",
-                                      greek ? "Η πρόοδος δεν αποθηκεύεται\nμέχρι να ελευθερωθεί χώρος."
-                                            : "Progress cannot be saved\nuntil space is free."}));
+            EXPECT_THAT(texts(), testing::IsSupersetOf(readOnly ? otherwise : fullDisk));
             press("OK");
         }
         return warnings;
@@ -213,13 +222,15 @@ TEST_P(WholeActions, ThatCannotBeSavedLeaveTheFilesAsTheyWereSaySoOnceAndAreSave
 {
     int changes = 0;
     const std::vector<Progress> states = unbroken(changes);
-    // The disk fills up after this many writes of the action, and is then either freed before the game
-    // ends or never.
-    for (int room = 0;; ++room) {
-        const bool filled = playOnAFillingDisk(room, false, states);
-        playOnAFillingDisk(room, true, states);
-        if (!filled)
-            break;
+    // The disk fills up, or the folder turns read-only, after this many writes of the action, and is then
+    // either freed before the game ends or never.
+    for (const bool readOnly : {false, true}) {
+        for (int room = 0;; ++room) {
+            const bool filled = playOnAFillingDisk(room, readOnly, false, states);
+            playOnAFillingDisk(room, readOnly, true, states);
+            if (!filled)
+                break;
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "data/cardata.h"
 #include "support/brittle_storage.h"
 #include "support/journey.h"
 
@@ -117,6 +118,48 @@ TEST_F(DamagedStart, APlayerFileThatIsGoneOrNoFileOfOursComesBackFromItsSpare)
         std::filesystem::remove_all(file("seconddata.json.damaged"));
     }
     ::alarm(0);
+}
+
+TEST_F(DamagedStart, AFolderWhereAFileOfOursGoesIsSetAsideAtTheStartOrWhenAWriteMeetsItAndSavingGoesOn)
+{
+    const auto buyAndPay = [this](Coins coins) {
+        game().saves().asOneSave([&] {
+            change<PlayerRecord>([coins](PlayerRecord& player) { player.coins = coins; });
+            change<CarList>([](CarList& cars) { cars.choose(cars.chosencar % 2 + 1); });
+        });
+    };
+    for (const char* name : {"settings1.json", "seconddata.json.spare", "saves.journal"}) {
+        SCOPED_TRACE(name);
+        const auto makeFolder = [&] {
+            std::filesystem::remove(file(name));
+            std::filesystem::create_directories(file(name) / "inside");
+            std::ofstream{file(name) / "inside" / "notes.txt"} << "not ours";
+        };
+        makeFolder();
+        startAndExpectTheSpare();
+        stored<CarList>(); // which the way to the menu does not load
+        EXPECT_EQ(std::ranges::count(errors.str(), '\n'), 1) << errors.str();
+        EXPECT_EQ(game().overlay(), "");
+        EXPECT_TRUE(is_directory(file(std::string(name) + ".damaged")));
+
+        makeFolder();
+        errors.str("");
+        buyAndPay(778);
+        EXPECT_FALSE(game().saves().isBehind());
+        EXPECT_EQ(std::ranges::count(errors.str(), '\n'), 1) << errors.str();
+        EXPECT_TRUE(is_directory(file(std::string(name) + ".damaged2")));
+        const int chosen = stored<CarList>().chosencar;
+
+        errors.str("");
+        restart();
+        EXPECT_EQ(errors.str(), "");
+        EXPECT_EQ(stored<PlayerRecord>().coins, 778);
+        EXPECT_EQ(stored<CarList>().chosencar, chosen);
+        EXPECT_EQ(game().overlay(), "");
+        buyAndPay(777);
+        for (const char* aside : {".damaged", ".damaged2"})
+            std::filesystem::remove_all(file(std::string(name) + aside));
+    }
 }
 
 TEST_F(DamagedStart, AKillWhileAnEmptyFileIsSetAsideLosesNothing)

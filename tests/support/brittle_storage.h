@@ -6,7 +6,8 @@
 
 /// Storage that a test can break. It can stop dead after a number of changes, as if the game had been
 /// killed there, so that nothing after them reaches the disk; or it can fill up, and then fail every write
-/// as a full disk does, while renames and removals, which need no room, go on working.
+/// as a full disk does, while renames and removals, which need no room, go on working; or it can turn
+/// read-only instead, and then fail every change.
 class BrittleStorage : public engine::Storage {
 public:
     explicit BrittleStorage(engine::Storage& disk) : disk_(disk) {}
@@ -14,28 +15,39 @@ public:
     int changes = 0;                ///< Writes, renames and removals that reached the disk.
     std::optional<int> changesLeft; ///< Before it stops. Nothing means that it never does.
     std::optional<int> room;        ///< The writes that still fit. Nothing means that all do.
+    bool readOnly = false;          ///< Once the room is used up, the folder turns read-only, not full.
 
     std::optional<std::string> read(std::string_view name) const override { return disk_.read(name); }
 
     std::error_code write(std::string_view name, std::string_view text) override
     {
         if (room && !stopped() && (*room)-- <= 0)
-            return std::make_error_code(std::errc::no_space_on_device);
+            return refusal();
         return change([&] { return disk_.write(name, text); });
     }
 
     std::error_code rename(std::string_view from, std::string_view to) override
     {
+        if (readOnly && filled() && !stopped())
+            return refusal();
         return change([&] { return disk_.rename(from, to); });
     }
 
     std::error_code remove(std::string_view name) override
     {
+        if (readOnly && filled() && !stopped())
+            return refusal();
         return change([&] { return disk_.remove(name); });
     }
 
 private:
     bool stopped() const { return changesLeft && *changesLeft <= 0; }
+    bool filled() const { return room && *room <= 0; }
+    std::error_code refusal() const
+    {
+        return std::make_error_code(readOnly ? std::errc::read_only_file_system
+                                             : std::errc::no_space_on_device);
+    }
 
     /// A game that is stopped hears that every change went well, as a killed one would hear nothing.
     template <class Change>
