@@ -3,6 +3,7 @@
 #include "bench/rig.h"
 #include "bench/timings.h"
 #include "data/cardata.h"
+#include "data/champdata.h"
 #include "data/imprdataoncar.h"
 #include "data/seconddata.h"
 #include "scenes/scene_names.h"
@@ -122,6 +123,39 @@ void saving(benchmark::State& state, Scorecard& card)
     state.counters = {{"purchase_ms", purchases.median()}, {"longest_ms", purchases.longest()}};
     // Of all that the player does, this saves the most: the fitted parts, the coins and the car, as one.
     card.add({"Buying a part, saved", purchases.median(), "ms for its frame", AtMost, kFrameMs});
+}
+
+void raceEnd(benchmark::State& state, Scorecard& card)
+{
+    Rig rig(Silent);
+    game::SaveStore& saves = rig.game().saves();
+    saves.changeRecord<game::CarList>([](game::CarList& cars) { cars.driven().hpower = 600; });
+    const game::SharedState::Race& race = rig.game().state().race;
+    Timings ends;
+    while (state.KeepRunning()) {
+        // The end of a championship's last race saves the most of any race: the prize and the championship,
+        // as one.
+        saves.changeRecord<game::ChampionshipProgress>([](game::ChampionshipProgress& progress) {
+            progress.current().activated = true;
+            progress.current().currentrace = progress.current().maxraces;
+        });
+        rig.game().state().setup.racekind = game::RaceKind::Championship;
+        rig.race([&] {
+            const bool running = race.gameActive;
+            const auto start = std::chrono::steady_clock::now();
+            rig.step();
+            const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+            if (running && !race.gameActive)
+                ends.add(taken.count());
+        });
+        rig.settle();
+    }
+    const int badge = saves.loadRecord<game::PlayerRecord>().driving.badge();
+    if (!saves.loadRecord<game::ChampionshipProgress>().current().badge[badge])
+        throw std::runtime_error("the championship was never won");
+
+    state.counters = {{"end_ms", ends.median()}, {"longest_ms", ends.longest()}};
+    card.add({"Ending a race, saved", ends.median(), "ms for its frame", AtMost, kFrameMs});
 }
 
 } // namespace bench

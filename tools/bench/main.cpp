@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     add("memory", bench::memory, 1);
     add("screens", bench::screens, 11);
     add("saving", bench::saving, 21);
+    add("raceEnd", bench::raceEnd, 21);
 
     try {
         benchmark::RunSpecifiedBenchmarks();

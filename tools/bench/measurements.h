@@ -15,6 +15,8 @@ void raceFrame(benchmark::State& state, Scorecard& card);
 void screens(benchmark::State& state, Scorecard& card);
 /// An iteration buys a part in the workshop, for a car of its own.
 void saving(benchmark::State& state, Scorecard& card);
+/// An iteration wins a championship's last race, neither drawn nor mixed.
+void raceEnd(benchmark::State& state, Scorecard& card);
 
 /// An iteration starts the game with no saves, the game with saves and the bare window.
 void launch(benchmark::State& state, Scorecard& card);

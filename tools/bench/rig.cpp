@@ -75,7 +75,7 @@ void Rig::race(const Frame& frame)
     ask(scene::kRace);
     step();
     Racer racer(game_);
-    for (int frames = 0; !racer.over() || !game_.find("gotoraces"); ++frames) {
+    for (int frames = 0; !racer.over() || !game_.find("gotonextlevel"); ++frames) {
         if (frames == kLongestRace)
             throw std::runtime_error("the race never ends");
         racer.act();

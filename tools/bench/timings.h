@@ -19,6 +19,9 @@ public:
         samples_.push_back(taken.count());
     }
 
+    /// A time taken by something that was known only afterwards to be worth counting.
+    void add(double milliseconds) { samples_.push_back(milliseconds); }
+
     double total() const { return std::reduce(samples_.begin(), samples_.end()); }
     double mean() const { return total() / static_cast<double>(samples_.size()); }
     double longest() const { return std::ranges::max(samples_); }
