@@ -2,6 +2,7 @@
 
 #include "engine/button.h"
 
+#include <algorithm>
 #include <string>
 
 namespace platform {
@@ -24,16 +25,25 @@ AlertDialog::AlertDialog(engine::Engine& engine, engine::Alert alert)
     using engine::Font;
     using engine::TextStyle;
 
-    const engine::Rect box = engine::Rect::around(screen().centre(), kBoxSize);
-    const engine::Rect inside = box.grownBy(-kMargin);
+    engine::Rect box = engine::Rect::around(screen().centre(), kBoxSize);
+    engine::Rect inside = box.grownBy(-kMargin);
     view().add<engine::Shape>(screen().bounds(), engine::kBlack.withAlpha(0.65F));
-    view().add<engine::Shape>(box, kBoxColor).rounded(16).stroked(kOutlineColor, 2);
-    view()
-        .add<engine::Text>(alert_.title, TextStyle{.size = 32, .font = Font::SystemBold})
-        .at(screen().cx, inside.top + 20);
-    view()
-        .add<engine::Text>(alert_.message, TextStyle{.size = 26, .font = Font::System})
-        .at(screen().cx, inside.top + 76);
+    engine::Shape& frame = view().add<engine::Shape>(box, kBoxColor).rounded(16).stroked(kOutlineColor, 2);
+    const engine::Text& title =
+        view()
+            .add<engine::Text>(alert_.title, TextStyle{.size = 32, .font = Font::SystemBold})
+            .at(screen().cx, inside.top + 20);
+    const engine::Text& message =
+        view()
+            .add<engine::Text>(alert_.message, TextStyle{.size = 26, .font = Font::System})
+            .at(screen().cx, inside.top + 76);
+
+    // Wide enough for its longest line, as a phone's alert is, but never wider than the screen.
+    const float widest = std::max(title.size().width, message.size().width) + 2 * kMargin;
+    box = engine::Rect::around(screen().centre(),
+                               {std::clamp(widest, kBoxSize.width, screen().acw - kMargin), kBoxSize.height});
+    inside = box.grownBy(-kMargin);
+    frame.setSize(box.size());
 
     const float pitch = (inside.width() + kMargin) / static_cast<float>(alert_.buttons.size());
     const engine::Size buttonSize{pitch - kMargin, kButtonHeight};

@@ -183,10 +183,24 @@ private:
                 continue;
             }
             ++warnings;
-            EXPECT_THAT(texts(), testing::IsSupersetOf(readOnly ? otherwise : fullDisk));
+            const std::vector<std::string>& expected = readOnly ? otherwise : fullDisk;
+            EXPECT_THAT(texts(), testing::IsSupersetOf(expected));
+            expectInItsBox(expected.front());
             press("OK");
         }
         return warnings;
+    }
+
+    /// The alert's box, drawn just behind its title, holds the title and all that follows it.
+    void expectInItsBox(const std::string& title)
+    {
+        const std::vector<engine::ShownObject> shown = game().objects();
+        const auto heading = std::ranges::find(shown, std::optional(title), &engine::ShownObject::text);
+        ASSERT_NE(heading, shown.begin());
+        ASSERT_NE(heading, shown.end());
+        const engine::Rect box = std::prev(heading)->bounds();
+        for (auto inside = heading; inside != shown.end(); ++inside)
+            EXPECT_EQ(box.within(inside->bounds()), inside->bounds()) << inside->text.value_or(inside->id);
     }
 
     static Progress withoutLanguage(Progress progress)
