@@ -40,9 +40,11 @@ RetryingStorage::~RetryingStorage()
 {
     if (flush(false) || waiting_.empty())
         return;
-    errors_ << (journalHoldsWaiting_ ? "The latest changes are kept for the next start, which writes them; "
-                                       "still could not write"
-                                     : "The latest changes are lost; still could not write");
+    if (journalHoldsWaiting_)
+        errors_ << "The latest changes will be saved at the next start, from " << journal_->name << ';';
+    else
+        errors_ << "The latest changes are lost;";
+    errors_ << " still could not write";
     for (const Copies& copies : waiting_) {
         for (const std::string& name : copies.names)
             errors_ << ' ' << name;
@@ -127,7 +129,7 @@ RetryingStorage::Failure RetryingStorage::writeWaiting()
 std::error_code RetryingStorage::change(std::string_view name, const std::function<std::error_code()>& change)
 {
     std::error_code error = change();
-    // All that the system tells of a folder in the way; nothing else of ours can be one.
+    // The system says so of a folder in the way. A file, a link or a pipe there is simply replaced.
     if (error != std::errc::is_a_directory)
         return error;
     const std::string aside = freeNameBeside(name);
@@ -165,7 +167,7 @@ void RetryingStorage::rollForward()
 
 std::string RetryingStorage::setAside(std::string_view name, const std::string& text)
 {
-    const std::string aside = freeNameBeside(name);
+    std::string aside = freeNameBeside(name);
     if (!text.empty() || storage_.rename(name, aside))
         write(aside, text);
     return aside;

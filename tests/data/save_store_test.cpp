@@ -473,7 +473,7 @@ TEST_F(SavingAsOne, AtExitOnAFullDiskTellsWhetherTheNextStartWritesTheLatestChan
         saves = nullptr;
         EXPECT_THAT(errors.str(),
                     testing::StartsWith(room == 0 ? "The latest changes are lost"
-                                                  : "The latest changes are kept for the next start"));
+                                                  : "The latest changes will be saved at the next start"));
         EXPECT_EQ(progressOn(disk), room == 0 ? untouched : changed);
     }
 }
