@@ -28,18 +28,38 @@ namespace {
 /// would exhaust the stack.
 constexpr int kDeepestNesting = 64;
 
+/// Whether the arrays and objects of a JSON text lie more than `deepest` inside one another. In one pass:
+/// the parser's own callback, which could count the depth as it goes, looks through a whole array again
+/// at the end of each object in it.
+bool nestsDeeperThan(std::string_view text, int deepest)
+{
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        if (quoted) {
+            if (character == '\\')
+                ++at; // what is escaped ends nothing
+            else if (character == '"')
+                quoted = false;
+        } else if (character == '"') {
+            quoted = true;
+        } else if (character == '[' || character == '{') {
+            if (++depth > deepest)
+                return true;
+        } else if (character == ']' || character == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 /// Discarded unless the text is JSON that can be written out again.
 json parsed(std::string_view text)
 {
-    bool tooDeep = false;
-    json document = json::parse(
-        text,
-        [&tooDeep](int depth, json::parse_event_t, const json&) {
-            tooDeep = tooDeep || depth > kDeepestNesting;
-            return !tooDeep;
-        },
-        false);
-    return tooDeep ? json(json::value_t::discarded) : document;
+    if (nestsDeeperThan(text, kDeepestNesting))
+        return json::value_t::discarded;
+    return json::parse(text, nullptr, false);
 }
 
 } // namespace

@@ -239,7 +239,8 @@ TEST_F(SaveStoreTest, AFieldThatNothingReadsHoldsAnythingAndIsKeptAsItStands)
                                       {kPlayer, "/gdprchecks", 7},
                                       {kPlayer, "/coinsimp", 5},
                                       {kFitted, "/turboBuy/44/3", "x"},
-                                      {kFitted, "/nitroActive/4/40", 2}};
+                                      {kFitted, "/nitroActive/4/40", 2},
+                                      {kProgress, "/champinfo/5/name", "\"\\" + std::string(100, '{')}};
     for (const auto& [file, path, value] : oddities) {
         json document = stored(file);
         document.at(json::json_pointer(path)) = value;

@@ -1,11 +1,15 @@
 #include "config.h"
 #include "data/cardata.h"
+#include "data/champdata.h"
+#include "data/save_codec.h"
 #include "playtest/commands.h"
 #include "stress/stress_journey.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+
+#include <unistd.h>
 
 namespace game {
 namespace {
@@ -190,6 +194,85 @@ TEST_F(HostileSaves, NoProfileKeepsTheGameServiceFromWorking)
         expectReadableSaves();
     }
 }
+
+/// A file made to the game's own form by someone who has the pass phrase, laid over what the game wrote.
+struct HostileFile {
+    std::string name;
+    std::string_view file;
+    /// The file's text, made from the record that the game wrote there.
+    std::string (*make)(json record);
+    bool setAside;
+};
+
+void PrintTo(const HostileFile& hostile, std::ostream* out)
+{
+    *out << hostile.name;
+}
+
+std::string encoded(const json& record)
+{
+    return SaveCodec(config::passPhrase).encode(record.dump());
+}
+
+std::string withAMillionEmptyObjects(json player)
+{
+    player["notes"] = std::vector<json>(1'000'000, json::object());
+    return encoded(player);
+}
+
+class HostileFiles : public StressJourney, public testing::WithParamInterface<HostileFile> {
+protected:
+    std::filesystem::path path(std::string_view file) const { return options.dataDir / file; }
+    std::string textOf(std::string_view file) const
+    {
+        return (std::ostringstream() << std::ifstream(path(file)).rdbuf()).str();
+    }
+    json recordIn(std::string_view file) const
+    {
+        return json::parse(SaveCodec(config::passPhrase).decode(textOf(file)).value());
+    }
+    std::int64_t errorLines()
+    {
+        const auto lines = std::ranges::count(errors.str(), '\n');
+        errors.str("");
+        return lines;
+    }
+};
+
+TEST_P(HostileFiles, AreUsedOrSetAsideAndLoseNoProgress)
+{
+    constexpr Coins kCoins = 123'456;
+    const HostileFile& hostile = GetParam();
+    setCoins(kCoins);
+    const std::string made = hostile.make(recordIn(hostile.file));
+    std::ofstream(path(hostile.file)) << made;
+
+    ::alarm(120); // a start or a screen that hangs on the file fails here
+    restart();
+    open(scene::kChampionships);
+    EXPECT_EQ(errorLines(), hostile.setAside ? 1 : 0);
+    const std::string damaged = std::string(hostile.file) + ".damaged";
+    if (hostile.setAside) {
+        EXPECT_EQ(textOf(damaged), made);
+    } else {
+        EXPECT_FALSE(exists(path(damaged)));
+    }
+    EXPECT_EQ(stored<PlayerRecord>().coins, kCoins);
+
+    const Coins fee = stored<ChampionshipProgress>().champinfo[1].champprize;
+    follow("1", scene::kLadder);
+    restart();
+    ::alarm(0);
+    EXPECT_EQ(stored<PlayerRecord>().coins, kCoins - fee);
+    EXPECT_TRUE(stored<ChampionshipProgress>().champinfo[1].activated);
+    expectReadableSaves();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Stress, HostileFiles, testing::Values(
+    HostileFile{"AMillionEmptyObjectsInAFieldThatNothingReads", kPlayer, withAMillionEmptyObjects, false}),
+    testing::PrintToStringParamName());
+// clang-format on
 
 } // namespace
 } // namespace game
