@@ -214,6 +214,7 @@ TEST_F(SaveStoreTest, AFileWithAnUnusableFieldGivesWayToItsSpare)
                                      {kProgress, "/champgeneral/0/champnumber", 26},
                                      {kProgress, "/champinfo/3/currentrace", 0},
                                      {kProgress, "/champinfo/3/maxraces", 11},
+                                     {kProgress, "/champinfo/3/champprizetxt", std::string(1001, '5')},
                                      {kFitted, "/turboBuy/4", 1},
                                      {kFitted, "/turboBuy/4/30", "1"}};
     for (const auto& [file, path, value] : damages) {

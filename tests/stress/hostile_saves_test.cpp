@@ -220,6 +220,12 @@ std::string withAMillionEmptyObjects(json player)
     return encoded(player);
 }
 
+std::string withALongPrizeText(json progress)
+{
+    progress["champinfo"][0]["champprizetxt"] = std::string(300'000, '5');
+    return encoded(progress);
+}
+
 class HostileFiles : public StressJourney, public testing::WithParamInterface<HostileFile> {
 protected:
     std::filesystem::path path(std::string_view file) const { return options.dataDir / file; }
@@ -253,7 +259,7 @@ TEST_P(HostileFiles, AreUsedOrSetAsideAndLoseNoProgress)
     EXPECT_EQ(errorLines(), hostile.setAside ? 1 : 0);
     const std::string damaged = std::string(hostile.file) + ".damaged";
     if (hostile.setAside) {
-        EXPECT_EQ(textOf(damaged), made);
+        EXPECT_TRUE(textOf(damaged) == made) << "kept as it was";
     } else {
         EXPECT_FALSE(exists(path(damaged)));
     }
@@ -270,7 +276,8 @@ TEST_P(HostileFiles, AreUsedOrSetAsideAndLoseNoProgress)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Stress, HostileFiles, testing::Values(
-    HostileFile{"AMillionEmptyObjectsInAFieldThatNothingReads", kPlayer, withAMillionEmptyObjects, false}),
+    HostileFile{"AMillionEmptyObjectsInAFieldThatNothingReads", kPlayer, withAMillionEmptyObjects, false},
+    HostileFile{"AShownTextOf300000Letters", kProgress, withALongPrizeText, true}),
     testing::PrintToStringParamName());
 // clang-format on
 
