@@ -93,10 +93,33 @@ struct SaveStore::Slot {
         return read;
     }
 
+    /// `recordIn`, which must still be readable once saved. Leaves `source` as a save writes it, with what
+    /// it lacked filled in.
+    std::any savedRecordIn(json& source) const
+    {
+        std::any read = recordIn(source);
+        mapFields(read, {source, Direction::Write});
+        if (SaveCodec::encodedSize(source.dump().size()) > engine::Storage::kLargestText)
+            throw DamagedRecord("it would be too large to read once saved");
+        return read;
+    }
+
     bool isUsable()
     {
         try {
             recordIn(document);
+            return true;
+        } catch (const DamagedRecord&) {
+            return false;
+        }
+    }
+
+    /// Whether the next load takes the file as it stands.
+    bool loads() const
+    {
+        try {
+            json saved = document;
+            savedRecordIn(saved);
             return true;
         } catch (const DamagedRecord&) {
             return false;
@@ -204,7 +227,7 @@ void SaveStore::saveJson(std::string_view file, std::string_view text)
         throw std::invalid_argument("not JSON");
     slot.document = std::move(document);
     slot.record.reset();
-    write(slot, slot.isProgress() && slot.isUsable());
+    write(slot, slot.isProgress() && slot.loads());
 }
 
 SaveStore::Slot& SaveStore::slotOf(std::string_view file)
@@ -249,7 +272,7 @@ void SaveStore::decode(Slot& slot, const std::string& text) const
     json document = parsed(codec_.decode(text).value_or(""));
     if (document.is_discarded())
         throw DamagedRecord("it does not decode");
-    slot.record = slot.recordIn(document);
+    slot.record = slot.savedRecordIn(document);
     slot.document = std::move(document);
 }
 

@@ -226,6 +226,27 @@ std::string withALongPrizeText(json progress)
     return encoded(progress);
 }
 
+/// Fills a field that nothing reads until the file is `size` bytes long, give or take a cipher block.
+std::string paddedTo(json record, std::size_t size)
+{
+    record["notes"] = "";
+    const std::size_t plain = size / 4 * 3 - 32; // without the vector and the cipher's padding
+    record["notes"] = std::string(plain - record.dump().size(), 'x');
+    return encoded(record);
+}
+
+/// Readable, but not once a save has written back the fields that it lacks.
+std::string lackingWhatASaveWritesBack(json player)
+{
+    for (auto field = player.begin(); field != player.end();) {
+        const bool unread = field.key().starts_with("besttime") || field.key().starts_with("extra");
+        field = unread ? player.erase(field) : std::next(field);
+    }
+    std::string text = paddedTo(player, engine::Storage::kLargestText - 20);
+    EXPECT_EQ(text.size(), engine::Storage::kLargestText - 20);
+    return text;
+}
+
 class HostileFiles : public StressJourney, public testing::WithParamInterface<HostileFile> {
 protected:
     std::filesystem::path path(std::string_view file) const { return options.dataDir / file; }
@@ -277,7 +298,9 @@ TEST_P(HostileFiles, AreUsedOrSetAsideAndLoseNoProgress)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Stress, HostileFiles, testing::Values(
     HostileFile{"AMillionEmptyObjectsInAFieldThatNothingReads", kPlayer, withAMillionEmptyObjects, false},
-    HostileFile{"AShownTextOf300000Letters", kProgress, withALongPrizeText, true}),
+    HostileFile{"AShownTextOf300000Letters", kProgress, withALongPrizeText, true},
+    HostileFile{"AFile20BytesUnderTheLimitThatLacksWhatASaveWritesBack", kPlayer, lackingWhatASaveWritesBack,
+                true}),
     testing::PrintToStringParamName());
 // clang-format on
 
