@@ -307,6 +307,50 @@ TEST_F(SaveStoreTest, AFailedWriteIsReportedAndTriedAgainAtTheNextSaveAndAtExit)
     EXPECT_EQ(stored("seconddata.json.spare")["coins"], 300);
 }
 
+TEST_F(SaveStoreTest, ASaveThatCouldNotBeReadAgainIsNotWrittenAndSaysSo)
+{
+    // The largest player file that can be read: one more byte takes it past the limit.
+    std::size_t largest = engine::Storage::kLargestText / 4 * 3 - 32;
+    while (SaveCodec::encodedSize(largest + 1) <= engine::Storage::kLargestText)
+        ++largest;
+    json player = stored(kPlayer);
+    player["notes"] = "";
+    player["notes"] = std::string(largest - player.dump().size(), 'x');
+
+    struct Attempt {
+        const char* name;
+        Coins amount;
+        bool withAnotherFile;
+    };
+    for (const Attempt& attempt : {Attempt{"a file that grows past it", 1000, false},
+                                   Attempt{"a journal that would pass it", 200, true}}) {
+        SCOPED_TRACE(attempt.name);
+        restart();
+        saves->saveJson(kPlayer, player.dump());
+        EXPECT_EQ(coins(), 100);
+        engine::Scheduler scheduler;
+        const engine::Scope scope(scheduler);
+        int warnings = 0;
+        saves->unsaved().connect(scope, [&warnings] { ++warnings; });
+        const auto files = storage.files;
+        EXPECT_EQ(errorLines(), 0);
+
+        saves->asOneSave([&] {
+            saveCoins(attempt.amount);
+            if (attempt.withAnotherFile)
+                saves->saveRecord(FittedParts{});
+        });
+        EXPECT_EQ(storage.files, files);
+        EXPECT_EQ(warnings, 1);
+        EXPECT_EQ(errorLines(), 1);
+        EXPECT_EQ(coins(), attempt.amount.count()) << "in force for the rest of the run";
+        restart();
+        EXPECT_EQ(errorLines(), 1) << "that the change is lost";
+        EXPECT_EQ(coins(), 100);
+        EXPECT_EQ(storage.files[kPlayer], files.at(kPlayer));
+    }
+}
+
 TEST_F(SaveStoreTest, ARetryNeverBringsBackAnOlderSave)
 {
     storage.failing = true;
