@@ -513,5 +513,17 @@ TEST_F(SaveStoreTest, AJournalThatNamesAStrangeFileOrIsCutShortIsSetAsideUnused)
     EXPECT_EQ(storage.files["saves.journal.damaged3"], "junk");
 }
 
+TEST_F(SaveStoreTest, AJournalTooLargeToReadIsSetAsideUnread)
+{
+    saveCoins(777);
+    const std::string journal = "seconddata.json\n4194304\n" + std::string(4 << 20, 'x') + "\n";
+    storage.files["saves.journal"] = journal;
+    restart();
+    EXPECT_EQ(coins(), 777);
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_FALSE(storage.files.contains("saves.journal"));
+    EXPECT_TRUE(storage.files["saves.journal.damaged"] == journal);
+}
+
 } // namespace
 } // namespace game

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 
 #include <unistd.h>
 
@@ -195,12 +196,15 @@ TEST_F(HostileSaves, NoProfileKeepsTheGameServiceFromWorking)
     }
 }
 
-/// A file made to the game's own form by someone who has the pass phrase, laid over what the game wrote.
+/// The record that the game wrote in a file.
+using Records = std::function<json(std::string_view file)>;
+
+/// A file made in the game's own form by someone who has the pass phrase, and laid over what the game
+/// wrote.
 struct HostileFile {
     std::string name;
     std::string_view file;
-    /// The file's text, made from the record that the game wrote there.
-    std::string (*make)(json record);
+    std::string (*make)(const Records& written);
     bool setAside;
 };
 
@@ -214,14 +218,16 @@ std::string encoded(const json& record)
     return SaveCodec(config::passPhrase).encode(record.dump());
 }
 
-std::string withAMillionEmptyObjects(json player)
+std::string withAMillionEmptyObjects(const Records& written)
 {
+    json player = written(kPlayer);
     player["notes"] = std::vector<json>(1'000'000, json::object());
     return encoded(player);
 }
 
-std::string withALongPrizeText(json progress)
+std::string withALongPrizeText(const Records& written)
 {
+    json progress = written(kProgress);
     progress["champinfo"][0]["champprizetxt"] = std::string(300'000, '5');
     return encoded(progress);
 }
@@ -236,8 +242,9 @@ std::string paddedTo(json record, std::size_t size)
 }
 
 /// Readable, but not once a save has written back the fields that it lacks.
-std::string lackingWhatASaveWritesBack(json player)
+std::string lackingWhatASaveWritesBack(const Records& written)
 {
+    json player = written(kPlayer);
     for (auto field = player.begin(); field != player.end();) {
         const bool unread = field.key().starts_with("besttime") || field.key().starts_with("extra");
         field = unread ? player.erase(field) : std::next(field);
@@ -245,6 +252,21 @@ std::string lackingWhatASaveWritesBack(json player)
     std::string text = paddedTo(player, engine::Storage::kLargestText - 20);
     EXPECT_EQ(text.size(), engine::Storage::kLargestText - 20);
     return text;
+}
+
+/// A unit such as a fee once left, with a player file near the limit: together its files pass it.
+std::string aJournalPastTheLimit(const Records& written)
+{
+    json player = written(kPlayer);
+    player["coins"] = 1; // which would show if the unit were finished
+    std::string journal;
+    for (const auto& [file, text] :
+         {std::pair{kPlayer, paddedTo(player, engine::Storage::kLargestText - 1000)},
+          {kProgress, encoded(written(kProgress))}}) {
+        journal.append(file).append(" ").append(file).append(".spare\n");
+        journal.append(std::to_string(text.size())).append("\n").append(text).append("\n");
+    }
+    return journal;
 }
 
 class HostileFiles : public StressJourney, public testing::WithParamInterface<HostileFile> {
@@ -271,7 +293,7 @@ TEST_P(HostileFiles, AreUsedOrSetAsideAndLoseNoProgress)
     constexpr Coins kCoins = 123'456;
     const HostileFile& hostile = GetParam();
     setCoins(kCoins);
-    const std::string made = hostile.make(recordIn(hostile.file));
+    const std::string made = hostile.make([this](std::string_view file) { return recordIn(file); });
     std::ofstream(path(hostile.file)) << made;
 
     ::alarm(120); // a start or a screen that hangs on the file fails here
@@ -300,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(Stress, HostileFiles, testing::Values(
     HostileFile{"AMillionEmptyObjectsInAFieldThatNothingReads", kPlayer, withAMillionEmptyObjects, false},
     HostileFile{"AShownTextOf300000Letters", kProgress, withALongPrizeText, true},
     HostileFile{"AFile20BytesUnderTheLimitThatLacksWhatASaveWritesBack", kPlayer, lackingWhatASaveWritesBack,
-                true}),
+                true},
+    HostileFile{"AJournalPastTheLimit", "saves.journal", aJournalPastTheLimit, true}),
     testing::PrintToStringParamName());
 // clang-format on
 
