@@ -1,5 +1,7 @@
 #include "data/record_fields.h"
 
+#include "engine/utf8.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -120,6 +122,7 @@ void RecordFields::map(std::string& text) const
         requirePresent();
         require(place_->is_string());
         place_->get_to(text);
+        require(engine::utf8::length(text) <= kLongestText);
     }
 }
 

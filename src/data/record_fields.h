@@ -31,6 +31,11 @@ class RecordFields {
 public:
     enum class Direction { Read, Write, Skip };
 
+    /// Far longer than any text that the game writes into a record: a name or a label that a screen shows,
+    /// or a picture's path. A longer one is damage, since it is none of the game's and laying it out would
+    /// stall the screen that shows it.
+    static constexpr std::size_t kLongestText = 1000;
+
     RecordFields(nlohmann::json& document, Direction direction) : RecordFields(&document, direction, "record")
     {}
 
@@ -46,6 +51,7 @@ public:
     /// Stored as 0 or 1.
     void map(bool& flag) const;
     void map(Coins& coins) const;
+    /// At most `kLongestText` characters.
     void map(std::string& text) const;
 
     template <class Enum>

@@ -84,6 +84,14 @@ std::string SaveCodec::encode(std::string_view plain) const
     return toBase64(iv + *ciphertext);
 }
 
+std::size_t SaveCodec::encodedSize(std::size_t plainSize)
+{
+    // The vector, then the ciphertext, which the padding always lengthens to the next whole block; then four
+    // letters for every three bytes begun.
+    const std::size_t bytes = kBlockSize + (plainSize / kBlockSize + 1) * kBlockSize;
+    return (bytes + 2) / 3 * 4;
+}
+
 std::optional<std::string> SaveCodec::decode(std::string_view text) const
 {
     const std::string bytes = fromBase64(text);

@@ -14,6 +14,8 @@ public:
     explicit SaveCodec(std::string_view passPhrase);
 
     std::string encode(std::string_view plain) const;
+    /// The length of what `encode` gives for a plain text of this many bytes.
+    static std::size_t encodedSize(std::size_t plainSize);
     /// Nothing when the text is not one that `encode` gives under this pass phrase.
     std::optional<std::string> decode(std::string_view text) const;
 

@@ -28,18 +28,38 @@ namespace {
 /// would exhaust the stack.
 constexpr int kDeepestNesting = 64;
 
+/// Whether the arrays and objects of a JSON text lie more than `deepest` inside one another. In one pass:
+/// the parser's own callback, which could count the depth as it goes, looks through a whole array again
+/// at the end of each object in it.
+bool nestsDeeperThan(std::string_view text, int deepest)
+{
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        if (quoted) {
+            if (character == '\\')
+                ++at; // what is escaped ends nothing
+            else if (character == '"')
+                quoted = false;
+        } else if (character == '"') {
+            quoted = true;
+        } else if (character == '[' || character == '{') {
+            if (++depth > deepest)
+                return true;
+        } else if (character == ']' || character == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 /// Discarded unless the text is JSON that can be written out again.
 json parsed(std::string_view text)
 {
-    bool tooDeep = false;
-    json document = json::parse(
-        text,
-        [&tooDeep](int depth, json::parse_event_t, const json&) {
-            tooDeep = tooDeep || depth > kDeepestNesting;
-            return !tooDeep;
-        },
-        false);
-    return tooDeep ? json(json::value_t::discarded) : document;
+    if (nestsDeeperThan(text, kDeepestNesting))
+        return json::value_t::discarded;
+    return json::parse(text, nullptr, false);
 }
 
 } // namespace
@@ -73,10 +93,33 @@ struct SaveStore::Slot {
         return read;
     }
 
+    /// `recordIn`, which must still be readable once saved. Leaves `source` as a save writes it, with what
+    /// it lacked filled in.
+    std::any savedRecordIn(json& source) const
+    {
+        std::any read = recordIn(source);
+        mapFields(read, {source, Direction::Write});
+        if (SaveCodec::encodedSize(source.dump().size()) > engine::Storage::kLargestText)
+            throw DamagedRecord("it would be too large to read once saved");
+        return read;
+    }
+
     bool isUsable()
     {
         try {
             recordIn(document);
+            return true;
+        } catch (const DamagedRecord&) {
+            return false;
+        }
+    }
+
+    /// Whether the next load takes the file as it stands.
+    bool loads() const
+    {
+        try {
+            json saved = document;
+            savedRecordIn(saved);
             return true;
         } catch (const DamagedRecord&) {
             return false;
@@ -184,7 +227,7 @@ void SaveStore::saveJson(std::string_view file, std::string_view text)
         throw std::invalid_argument("not JSON");
     slot.document = std::move(document);
     slot.record.reset();
-    write(slot, slot.isProgress() && slot.isUsable());
+    write(slot, slot.isProgress() && slot.loads());
 }
 
 SaveStore::Slot& SaveStore::slotOf(std::string_view file)
@@ -229,7 +272,7 @@ void SaveStore::decode(Slot& slot, const std::string& text) const
     json document = parsed(codec_.decode(text).value_or(""));
     if (document.is_discarded())
         throw DamagedRecord("it does not decode");
-    slot.record = slot.recordIn(document);
+    slot.record = slot.savedRecordIn(document);
     slot.document = std::move(document);
 }
 

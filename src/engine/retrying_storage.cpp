@@ -196,6 +196,10 @@ std::string RetryingStorage::journalText() const
 
 std::optional<std::vector<RetryingStorage::Copies>> RetryingStorage::parseJournal(std::string_view text) const
 {
+    // What the storage gives for a journal that it cannot read, one too large say, which holds a unit all
+    // the same.
+    if (text.empty())
+        return std::nullopt;
     std::vector<Copies> unit;
     for (std::string_view rest = text; !rest.empty();) {
         const auto names = takeLine(rest);

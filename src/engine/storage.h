@@ -23,7 +23,8 @@ public:
     virtual std::optional<std::string> read(std::string_view name) const = 0;
 
     /// Replaces the text under `name`. A failure, a kill or a power cut leaves the old text or the new
-    /// one, never a mixture.
+    /// one, never a mixture. A text larger than `kLargestText`, which could not be read again, is refused
+    /// with `std::errc::file_too_large`.
     [[nodiscard]] virtual std::error_code write(std::string_view name, std::string_view text) = 0;
 
     [[nodiscard]] virtual std::error_code rename(std::string_view from, std::string_view to) = 0;

@@ -19,26 +19,37 @@ constexpr float kFontPixel = 1.0F / 8;
 constexpr auto kNeighbours =
     std::to_array<Vec2>({{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}});
 
-using Measure = std::function<float(std::u32string_view)>;
+using Advance = std::function<float(char32_t)>;
 
 /// Splits `text` at its line breaks and, where `width` is not 0, at the blank before a word that does not
-/// fit.
-std::vector<std::u32string> breakLines(std::string_view text, float width, const Measure& measure)
+/// fit. The widths are summed as the letters come, so that no letter has its line measured again.
+std::vector<std::u32string> breakLines(std::string_view text, float width, const Advance& advance)
 {
     std::vector<std::u32string> lines(1);
+    float lineWidth = 0;
+    std::size_t wordStart = std::u32string::npos; ///< Just after the line's last blank.
+    float wordWidth = 0;                          ///< From there.
     while (!text.empty()) {
         const char32_t character = utf8::decode(utf8::take(text));
         if (character == U'\n') {
             lines.emplace_back();
+            lineWidth = 0;
+            wordStart = std::u32string::npos;
             continue;
         }
         std::u32string& line = lines.back();
         line += character;
-        const std::size_t blank = line.rfind(U' ');
-        if (width > 0 && character != U' ' && blank != std::u32string::npos && measure(line) > width) {
-            std::u32string word = line.substr(blank + 1);
-            line.resize(blank);
+        const float letterWidth = advance(character);
+        lineWidth += letterWidth;
+        wordWidth = character == U' ' ? 0 : wordWidth + letterWidth;
+        if (character == U' ')
+            wordStart = line.size();
+        if (width > 0 && character != U' ' && wordStart != std::u32string::npos && lineWidth > width) {
+            std::u32string word = line.substr(wordStart);
+            line.resize(wordStart - 1);
             lines.push_back(std::move(word));
+            lineWidth = wordWidth;
+            wordStart = std::u32string::npos;
         }
     }
     return lines;
@@ -84,7 +95,7 @@ void Text::layOutAt(float size)
         return width;
     };
 
-    const std::vector<std::u32string> lines = breakLines(text_, style_.wrapWidth, measure);
+    const std::vector<std::u32string> lines = breakLines(text_, style_.wrapWidth, advance);
     float width = 0;
     for (const auto& line : lines)
         width = std::max(width, measure(line));

@@ -69,10 +69,17 @@ void PartsBox::improvemodbox()
     const float bottom = screen.bottom - kKindStripHeight - kGap;
     const Rect box{static_cast<float>(shared_.positionimpmod) + kBoxMargin, bottom - kBoxHeight,
                    screen.right - kBoxMargin, bottom};
-    view_->add<Shape>(box, engine::kWhite).stroked(kInk, kOutline);
-    addStrip(box.grownBy(-kOutline / 2));
-    showWhatIsFitted();
-    addButtons(box);
+    try {
+        view_->add<Shape>(box, engine::kWhite).stroked(kInk, kOutline);
+        addStrip(box.grownBy(-kOutline / 2));
+        showWhatIsFitted();
+        addButtons(box);
+    } catch (...) {
+        // A picture that cannot load stops the box halfway, and its entries would reach for the parts of the
+        // last box, which are gone: none of it stays to be touched.
+        removehelpbox2();
+        throw;
+    }
 }
 
 void PartsBox::removehelpbox2()

@@ -94,6 +94,8 @@ std::optional<std::string> DataFolder::read(std::string_view name) const
 
 std::error_code DataFolder::write(std::string_view name, std::string_view text)
 {
+    if (text.size() > kLargestText)
+        return std::make_error_code(std::errc::file_too_large);
     const std::string temporary = std::string(name) + ".tmp";
     std::error_code error = writeToDisk(temporary, text);
     if (!error)

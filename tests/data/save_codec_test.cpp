@@ -11,6 +11,7 @@ TEST(SaveCodec, GivesBackEveryLengthOfTextUnderAFreshVector)
     for (std::string plain; plain.size() < 64; plain += "Ω.") {
         const std::string text = codec.encode(plain);
         EXPECT_EQ(codec.decode(text), plain);
+        EXPECT_EQ(text.size(), SaveCodec::encodedSize(plain.size()));
         EXPECT_NE(codec.encode(plain), text);
     }
 }

@@ -218,6 +218,7 @@ TEST_F(SaveStoreTest, AFileWithAnUnusableFieldGivesWayToItsSpare)
                                      {kProgress, "/champgeneral/0/champnumber", 26},
                                      {kProgress, "/champinfo/3/currentrace", 0},
                                      {kProgress, "/champinfo/3/maxraces", 11},
+                                     {kProgress, "/champinfo/3/champprizetxt", std::string(1001, '5')},
                                      {kFitted, "/turboBuy/4", 1},
                                      {kFitted, "/turboBuy/4/30", "1"}};
     for (const auto& [file, path, value] : damages) {
@@ -245,7 +246,8 @@ TEST_F(SaveStoreTest, AFieldThatNothingReadsHoldsAnythingAndIsKeptAsItStands)
                                       {kPlayer, "/gdprchecks", 7},
                                       {kPlayer, "/coinsimp", 5},
                                       {kFitted, "/turboBuy/44/3", "x"},
-                                      {kFitted, "/nitroActive/4/40", 2}};
+                                      {kFitted, "/nitroActive/4/40", 2},
+                                      {kProgress, "/champinfo/5/name", "\"\\" + std::string(100, '{')}};
     for (const auto& [file, path, value] : oddities) {
         json document = stored(file);
         document.at(json::json_pointer(path)) = value;
@@ -309,6 +311,50 @@ TEST_F(SaveStoreTest, AFailedWriteIsReportedAndTriedAgainAtTheNextSaveAndAtExit)
     saves = nullptr;
     EXPECT_EQ(stored(kPlayer)["coins"], 300);
     EXPECT_EQ(stored("seconddata.json.spare")["coins"], 300);
+}
+
+TEST_F(SaveStoreTest, ASaveThatCouldNotBeReadAgainIsNotWrittenAndSaysSo)
+{
+    // The largest player file that can be read: one more byte takes it past the limit.
+    std::size_t largest = engine::Storage::kLargestText / 4 * 3 - 32;
+    while (SaveCodec::encodedSize(largest + 1) <= engine::Storage::kLargestText)
+        ++largest;
+    json player = stored(kPlayer);
+    player["notes"] = "";
+    player["notes"] = std::string(largest - player.dump().size(), 'x');
+
+    struct Attempt {
+        const char* name;
+        Coins amount;
+        bool withAnotherFile;
+    };
+    for (const Attempt& attempt : {Attempt{"a file that grows past it", 1000, false},
+                                   Attempt{"a journal that would pass it", 200, true}}) {
+        SCOPED_TRACE(attempt.name);
+        restart();
+        saves->saveJson(kPlayer, player.dump());
+        EXPECT_EQ(coins(), 100);
+        engine::Scheduler scheduler;
+        const engine::Scope scope(scheduler);
+        int warnings = 0;
+        saves->unsaved().connect(scope, [&warnings] { ++warnings; });
+        const auto files = storage.files;
+        EXPECT_EQ(errorLines(), 0);
+
+        saves->asOneSave([&] {
+            saveCoins(attempt.amount);
+            if (attempt.withAnotherFile)
+                saves->saveRecord(FittedParts{});
+        });
+        EXPECT_EQ(storage.files, files);
+        EXPECT_EQ(warnings, 1);
+        EXPECT_EQ(errorLines(), 1);
+        EXPECT_EQ(coins(), attempt.amount.count()) << "in force for the rest of the run";
+        restart();
+        EXPECT_EQ(errorLines(), 1) << "that the change is lost";
+        EXPECT_EQ(coins(), 100);
+        EXPECT_EQ(storage.files[kPlayer], files.at(kPlayer));
+    }
 }
 
 TEST_F(SaveStoreTest, ARetryNeverBringsBackAnOlderSave)
@@ -491,6 +537,18 @@ TEST_F(SaveStoreTest, AJournalThatNamesAStrangeFileOrIsCutShortIsSetAsideUnused)
         EXPECT_FALSE(storage.files.contains("../escape"));
     }
     EXPECT_EQ(storage.files["saves.journal.damaged3"], "junk");
+}
+
+TEST_F(SaveStoreTest, AJournalTooLargeToReadIsSetAsideUnread)
+{
+    saveCoins(777);
+    const std::string journal = "seconddata.json\n4194304\n" + std::string(4 << 20, 'x') + "\n";
+    storage.files["saves.journal"] = journal;
+    restart();
+    EXPECT_EQ(coins(), 777);
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_FALSE(storage.files.contains("saves.journal"));
+    EXPECT_TRUE(storage.files["saves.journal.damaged"] == journal);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -61,6 +63,28 @@ TEST_F(Drawing, TextBreaksWrapsAndShrinks)
         EXPECT_NEAR(laidOut.width, size.width, 0.01) << text;
         EXPECT_NEAR(laidOut.height, size.height, 0.01) << text;
     }
+}
+
+TEST_F(Drawing, AVeryLongTextTakesOnePassForEachSizeTried)
+{
+    ::alarm(60); // so that a layout that slows with the square of the length fails rather than hangs
+    std::string words;
+    for (int word = 0; word < 30'000; ++word)
+        words += "abcdefghi ";
+    words.pop_back();
+    struct Case {
+        std::string text;
+        TextStyle style;
+        Size size;
+    };
+    for (const auto& [text, style, size] :
+         {Case{std::string(300'000, 'A'), {.size = 16, .fit = {200, 0}}, {6 * 300'000, 6}},
+          Case{words, {.size = 10, .wrapWidth = 100}, {90, 10 + 29'999 * 13}}}) {
+        const Size laidOut = view().add<Text>(text, style).size();
+        EXPECT_NEAR(laidOut.width, size.width, 0.01) << text.substr(0, 20);
+        EXPECT_NEAR(laidOut.height, size.height, 0.01) << text.substr(0, 20);
+    }
+    ::alarm(0);
 }
 
 TEST_F(Drawing, LinesAlignAndGlyphsLandOnWholePixelsAtTheSurfacesSize)

@@ -45,6 +45,17 @@ TEST(DataFolder, AWriteThatFailsHalfwayLeavesTheOldTextAndNoLitter)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
 }
 
+TEST(DataFolder, WritesNoTextLargerThanItReads)
+{
+    const TemporaryFolder home;
+    DataFolder folder(home.path());
+    const std::string largest(DataFolder::kLargestText, 'x');
+    ASSERT_FALSE(folder.write("a", largest));
+    EXPECT_EQ(folder.write("a", largest + "x"), std::errc::file_too_large);
+    EXPECT_EQ(folder.read("a"), largest);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
+}
+
 TEST(DataFolder, RefusesAFolderThatIsInUseOrCannotBeMade)
 {
     const TemporaryFolder home;

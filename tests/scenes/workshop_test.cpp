@@ -1,6 +1,8 @@
 #include "data/imprdataoncar.h"
 #include "support/car_journey.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 namespace {
 
@@ -167,6 +169,26 @@ TEST_F(WorkshopVisit, ClosingTheBoxBringsBackTheGreeting)
     EXPECT_THAT(texts(), Not(Contains(kNoCash)));
     EXPECT_EQ(images("images/varkos1.png").size(), 0);
     EXPECT_EQ(images("images/improvements/ecu.png").at(0).alpha, 1);
+}
+
+TEST_F(WorkshopVisit, APictureThatCannotLoadLeavesNoHalfBuiltBoxToTouch)
+{
+    auto parts = nlohmann::json::parse(game().saves().loadJson("improvements1.json"));
+    parts["turbo"][4]["filename"] = "images/nothing.png";
+    game().saves().saveJson("improvements1.json", parts.dump());
+    enter(100'000, 200);
+    press("improvenitro");
+    const engine::Vec2 entry = game().waitUntilStill("1");
+
+    EXPECT_THROW(press("improveturbo"), std::runtime_error);
+    EXPECT_FALSE(game().find("1"));
+    EXPECT_FALSE(game().find("closeparts"));
+    game().tap(entry);
+    game().step();
+    EXPECT_EQ(alphaOf("buypart"), 0);
+
+    pick("improvenitro", "1");
+    EXPECT_EQ(alphaOf("buypart"), 1);
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "config.h"
 #include "data/cardata.h"
+#include "data/champdata.h"
+#include "data/save_codec.h"
 #include "playtest/commands.h"
 #include "stress/stress_journey.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
+
+#include <unistd.h>
 
 namespace game {
 namespace {
@@ -192,6 +197,137 @@ TEST_F(HostileSaves, NoProfileKeepsTheGameServiceFromWorking)
         expectReadableSaves();
     }
 }
+
+/// The record that the game wrote in a file.
+using Records = std::function<json(std::string_view file)>;
+
+/// A file made in the game's own form by someone who has the pass phrase, and laid over what the game
+/// wrote.
+struct HostileFile {
+    std::string name;
+    std::string_view file;
+    std::string (*make)(const Records& written);
+    bool setAside;
+};
+
+void PrintTo(const HostileFile& hostile, std::ostream* out)
+{
+    *out << hostile.name;
+}
+
+std::string encoded(const json& record)
+{
+    return SaveCodec(config::passPhrase).encode(record.dump());
+}
+
+std::string withAMillionEmptyObjects(const Records& written)
+{
+    json player = written(kPlayer);
+    player["notes"] = std::vector<json>(1'000'000, json::object());
+    return encoded(player);
+}
+
+std::string withALongPrizeText(const Records& written)
+{
+    json progress = written(kProgress);
+    progress["champinfo"][0]["champprizetxt"] = std::string(300'000, '5');
+    return encoded(progress);
+}
+
+/// Fills a field that nothing reads until the file is `size` bytes long, give or take a cipher block.
+std::string paddedTo(json record, std::size_t size)
+{
+    record["notes"] = "";
+    const std::size_t plain = size / 4 * 3 - 32; // without the vector and the cipher's padding
+    record["notes"] = std::string(plain - record.dump().size(), 'x');
+    return encoded(record);
+}
+
+/// Readable, but not once a save has written back the fields that it lacks.
+std::string lackingWhatASaveWritesBack(const Records& written)
+{
+    json player = written(kPlayer);
+    for (auto field = player.begin(); field != player.end();) {
+        const bool unread = field.key().starts_with("besttime") || field.key().starts_with("extra");
+        field = unread ? player.erase(field) : std::next(field);
+    }
+    std::string text = paddedTo(player, engine::Storage::kLargestText - 20);
+    EXPECT_EQ(text.size(), engine::Storage::kLargestText - 20);
+    return text;
+}
+
+/// A unit such as a fee once left, with a player file near the limit: together its files pass it.
+std::string aJournalPastTheLimit(const Records& written)
+{
+    json player = written(kPlayer);
+    player["coins"] = 1; // which would show if the unit were finished
+    std::string journal;
+    for (const auto& [file, text] :
+         {std::pair{kPlayer, paddedTo(player, engine::Storage::kLargestText - 1000)},
+          {kProgress, encoded(written(kProgress))}}) {
+        journal.append(file).append(" ").append(file).append(".spare\n");
+        journal.append(std::to_string(text.size())).append("\n").append(text).append("\n");
+    }
+    return journal;
+}
+
+class HostileFiles : public StressJourney, public testing::WithParamInterface<HostileFile> {
+protected:
+    std::filesystem::path path(std::string_view file) const { return options.dataDir / file; }
+    std::string textOf(std::string_view file) const
+    {
+        return (std::ostringstream() << std::ifstream(path(file)).rdbuf()).str();
+    }
+    json recordIn(std::string_view file) const
+    {
+        return json::parse(SaveCodec(config::passPhrase).decode(textOf(file)).value());
+    }
+    std::int64_t errorLines()
+    {
+        const auto lines = std::ranges::count(errors.str(), '\n');
+        errors.str("");
+        return lines;
+    }
+};
+
+TEST_P(HostileFiles, AreUsedOrSetAsideAndLoseNoProgress)
+{
+    constexpr Coins kCoins = 123'456;
+    const HostileFile& hostile = GetParam();
+    setCoins(kCoins);
+    const std::string made = hostile.make([this](std::string_view file) { return recordIn(file); });
+    std::ofstream(path(hostile.file)) << made;
+
+    ::alarm(120); // a start or a screen that hangs on the file fails here
+    restart();
+    open(scene::kChampionships);
+    EXPECT_EQ(errorLines(), hostile.setAside ? 1 : 0);
+    const std::string damaged = std::string(hostile.file) + ".damaged";
+    if (hostile.setAside) {
+        EXPECT_TRUE(textOf(damaged) == made) << "kept as it was";
+    } else {
+        EXPECT_FALSE(exists(path(damaged)));
+    }
+    EXPECT_EQ(stored<PlayerRecord>().coins, kCoins);
+
+    const Coins fee = stored<ChampionshipProgress>().champinfo[1].champprize;
+    follow("1", scene::kLadder);
+    restart();
+    ::alarm(0);
+    EXPECT_EQ(stored<PlayerRecord>().coins, kCoins - fee);
+    EXPECT_TRUE(stored<ChampionshipProgress>().champinfo[1].activated);
+    expectReadableSaves();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Stress, HostileFiles, testing::Values(
+    HostileFile{"AMillionEmptyObjectsInAFieldThatNothingReads", kPlayer, withAMillionEmptyObjects, false},
+    HostileFile{"AShownTextOf300000Letters", kProgress, withALongPrizeText, true},
+    HostileFile{"AFile20BytesUnderTheLimitThatLacksWhatASaveWritesBack", kPlayer, lackingWhatASaveWritesBack,
+                true},
+    HostileFile{"AJournalPastTheLimit", "saves.journal", aJournalPastTheLimit, true}),
+    testing::PrintToStringParamName());
+// clang-format on
 
 } // namespace
 } // namespace game

@@ -4,7 +4,8 @@
 
 #include <map>
 
-/// Storage in memory, whose files a test can look into and whose disk it can fill.
+/// Storage in memory, whose files a test can look into and whose disk it can fill. Like the real one, it
+/// neither reads nor writes a text larger than `kLargestText`.
 class MemoryStorage : public engine::Storage {
 public:
     std::map<std::string, std::string> files;
@@ -13,13 +14,17 @@ public:
     std::optional<std::string> read(std::string_view name) const override
     {
         const auto file = files.find(std::string(name));
-        return file != files.end() ? std::optional(file->second) : std::nullopt;
+        if (file == files.end())
+            return std::nullopt;
+        return file->second.size() <= kLargestText ? file->second : "";
     }
 
     std::error_code write(std::string_view name, std::string_view text) override
     {
         if (failing)
             return std::make_error_code(std::errc::no_space_on_device);
+        if (text.size() > kLargestText)
+            return std::make_error_code(std::errc::file_too_large);
         files[std::string(name)] = text;
         return {};
     }
@@ -32,9 +37,11 @@ public:
 
     std::error_code rename(std::string_view from, std::string_view to) override
     {
-        const std::error_code error = write(to, files.at(std::string(from)));
-        if (!error)
-            files.erase(std::string(from));
-        return error;
+        if (failing)
+            return std::make_error_code(std::errc::no_space_on_device);
+        std::string text = files.at(std::string(from));
+        files.erase(std::string(from));
+        files[std::string(to)] = std::move(text);
+        return {};
     }
 };

@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     add("raceLogic", bench::raceLogic, 30);
     add("raceFrame", bench::raceFrame, 2);
     add("launch", bench::launch, 21);
+    add("decoding", bench::decoding, 11);
     add("memory", bench::memory, 1);
     add("screens", bench::screens, 11);
     add("saving", bench::saving, 21);

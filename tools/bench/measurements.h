@@ -20,6 +20,8 @@ void raceEnd(benchmark::State& state, Scorecard& card);
 
 /// An iteration starts the game with no saves, the game with saves and the bare window.
 void launch(benchmark::State& state, Scorecard& card);
+/// An iteration decodes a player file of the largest size that can be read, nearly all of it empty objects.
+void decoding(benchmark::State& state, Scorecard& card);
 /// An iteration is a tour of every screen and a long run of races, in a process of its own.
 void memory(benchmark::State& state, Scorecard& card);
 
