@@ -101,8 +101,9 @@ bool RetryingStorage::flush(bool report)
 RetryingStorage::Failure RetryingStorage::writeWaiting()
 {
     // One text, or one text under a name and its spare, needs no journal: a kill can leave the spare one
-    // write behind, which its reader puts right.
-    if (journal_ && (journalLeft_ || waiting_.size() > 1)) {
+    // write behind, which its reader puts right. With nothing left to write, a journal left behind only
+    // goes; an empty one would be no journal that a start could use.
+    if (journal_ && !waiting_.empty() && (journalLeft_ || waiting_.size() > 1)) {
         const std::string text = journalText();
         if (const std::error_code error =
                 change(journal_->name, [&] { return storage_.write(journal_->name, text); }))

@@ -524,6 +524,30 @@ TEST_F(SavingAsOne, AtExitOnAFullDiskTellsWhetherTheNextStartWritesTheLatestChan
     }
 }
 
+TEST_F(SavingAsOne, AJournalThatCannotBeRemovedIsLeftWholeForTheNextStart)
+{
+    /// Where the journal, once its unit is written, will not go.
+    struct StuckJournal : MemoryStorage {
+        std::error_code remove(std::string_view name) override
+        {
+            if (name == "saves.journal")
+                return std::make_error_code(std::errc::device_or_resource_busy);
+            return MemoryStorage::remove(name);
+        }
+    };
+    StuckJournal disk;
+    disk.files = before.files;
+    {
+        SaveStore stuck(disk, errors);
+        stuck.ensureSaveFiles();
+        buyAndFitTurbo(stuck);
+        stuck.saveRecord(stuck.loadRecord<FittedParts>()); // which tries to remove it again
+    }
+    MemoryStorage next;
+    next.files = disk.files;
+    EXPECT_EQ(progressOn(next), changed);
+}
+
 TEST_F(SaveStoreTest, AJournalThatNamesAStrangeFileOrIsCutShortIsSetAsideUnused)
 {
     saveCoins(777);
