@@ -99,8 +99,8 @@ struct SaveStore::Slot {
     {
         std::any read = recordIn(source);
         mapFields(read, {source, Direction::Write});
-        if (SaveCodec::encodedSize(source.dump().size()) > engine::Storage::kLargestText)
-            throw DamagedRecord("it would be too large to read once saved");
+        if (SaveCodec::encodedSize(source.dump().size()) > kLargestFile)
+            throw DamagedRecord("it would be too large to save");
         return read;
     }
 
@@ -145,7 +145,7 @@ namespace {
 constexpr std::string_view kJournal = "saves.journal";
 
 /// The journal may name the save files and the files beside them, their spares and damaged copies, and
-/// no others.
+/// no others; and it holds no file larger than a record may be.
 template <class Slots>
 engine::RetryingStorage::Journal journalFor(const Slots& slots)
 {
@@ -153,11 +153,13 @@ engine::RetryingStorage::Journal journalFor(const Slots& slots)
     files.reserve(slots.size());
     for (const auto& slot : slots)
         files.push_back(slot.file.name);
-    return {std::string(kJournal), [files = std::move(files)](std::string_view name) {
+    return {std::string(kJournal),
+            [files = std::move(files)](std::string_view name) {
                 return name.find('/') == std::string_view::npos &&
                        std::ranges::any_of(files,
                                            [name](std::string_view file) { return name.starts_with(file); });
-            }};
+            },
+            SaveStore::kLargestFile};
 }
 
 } // namespace

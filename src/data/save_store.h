@@ -36,6 +36,11 @@ namespace game {
 ///     });
 class SaveStore {
 public:
+    /// The largest file that a record may be. A unit's journal holds all the files that it writes, and must
+    /// be read back as a whole: eight files of this size fit in what the storage reads. The largest that the
+    /// game writes is under 100 KB.
+    static constexpr std::size_t kLargestFile = engine::Storage::kLargestText / 8;
+
     SaveStore(engine::Storage& storage, std::ostream& errors);
     ~SaveStore();
 

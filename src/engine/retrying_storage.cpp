@@ -100,6 +100,10 @@ bool RetryingStorage::flush(bool report)
 
 RetryingStorage::Failure RetryingStorage::writeWaiting()
 {
+    for (const Copies& copies : waiting_) {
+        if (copies.text.size() > largestText())
+            return {copies.names.front(), std::make_error_code(std::errc::file_too_large)};
+    }
     // One text, or one text under a name and its spare, needs no journal: a kill can leave the spare one
     // write behind, which its reader puts right. With nothing left to write, a journal left behind only
     // goes; an empty one would be no journal that a start could use.
@@ -169,7 +173,9 @@ void RetryingStorage::rollForward()
 std::string RetryingStorage::setAside(std::string_view name, const std::string& text)
 {
     std::string aside = freeNameBeside(name);
-    if (!text.empty() || storage_.rename(name, aside))
+    if (!text.empty() && text.size() <= largestText())
+        write(aside, text);
+    else if (storage_.rename(name, aside) && text.empty())
         write(aside, text);
     return aside;
 }

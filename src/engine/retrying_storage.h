@@ -33,6 +33,9 @@ public:
     struct Journal {
         std::string name;
         std::function<bool(std::string_view)> mayHold;
+        /// The largest text that may be written, so that a journal of many of them can still be read. A
+        /// larger one fails to be written as one too large for the storage does.
+        std::size_t largestText = Storage::kLargestText;
     };
 
     /// With no journal, the texts of a unit are written one after another, each of them whole.
@@ -52,8 +55,8 @@ public:
 
     /// Keeps a damaged text beside its file under the first free name of "NAME.damaged", "NAME.damaged2" and
     /// so on, and gives that name. It is a copy, since a file that is missing for a moment would be taken
-    /// for a new one after a kill; but an empty text may be no file that can be read, which only renaming
-    /// keeps, unread.
+    /// for a new one after a kill; but an empty text may be no file that can be read, and a text larger than
+    /// may be written could not be copied, so those two are only renamed, unread.
     std::string setAside(std::string_view name, const std::string& text);
 
     /// Whether something is still waiting to be written.
@@ -77,6 +80,7 @@ private:
     /// Makes a change to the file under `name`. Where something that is no file, such as a folder, stands in
     /// its way, sets that aside and makes the change again.
     std::error_code change(std::string_view name, const std::function<std::error_code()>& change);
+    std::size_t largestText() const { return journal_ ? journal_->largestText : Storage::kLargestText; }
     /// The first of "NAME.damaged", "NAME.damaged2" and so on that holds nothing.
     std::string freeNameBeside(std::string_view name) const;
 

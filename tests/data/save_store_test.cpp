@@ -315,9 +315,9 @@ TEST_F(SaveStoreTest, AFailedWriteIsReportedAndTriedAgainAtTheNextSaveAndAtExit)
 
 TEST_F(SaveStoreTest, ASaveThatCouldNotBeReadAgainIsNotWrittenAndSaysSo)
 {
-    // The largest player file that can be read: one more byte takes it past the limit.
-    std::size_t largest = engine::Storage::kLargestText / 4 * 3 - 32;
-    while (SaveCodec::encodedSize(largest + 1) <= engine::Storage::kLargestText)
+    // The largest player file that a record may be: one more byte takes it past the limit.
+    std::size_t largest = SaveStore::kLargestFile / 4 * 3 - 32;
+    while (SaveCodec::encodedSize(largest + 1) <= SaveStore::kLargestFile)
         ++largest;
     json player = stored(kPlayer);
     player["notes"] = "";
@@ -327,9 +327,12 @@ TEST_F(SaveStoreTest, ASaveThatCouldNotBeReadAgainIsNotWrittenAndSaysSo)
         const char* name;
         Coins amount;
         bool withAnotherFile;
+        bool saved;
     };
-    for (const Attempt& attempt : {Attempt{"a file that grows past it", 1000, false},
-                                   Attempt{"a journal that would pass it", 200, true}}) {
+    for (const Attempt& attempt :
+         {Attempt{"a file that grows past it", 1000, false, false},
+          Attempt{"the same, with another file as one", 1000, true, false},
+          Attempt{"a file that stays at it, with another file as one", 200, true, true}}) {
         SCOPED_TRACE(attempt.name);
         restart();
         saves->saveJson(kPlayer, player.dump());
@@ -346,14 +349,16 @@ TEST_F(SaveStoreTest, ASaveThatCouldNotBeReadAgainIsNotWrittenAndSaysSo)
             if (attempt.withAnotherFile)
                 saves->saveRecord(FittedParts{});
         });
-        EXPECT_EQ(storage.files, files);
-        EXPECT_EQ(warnings, 1);
-        EXPECT_EQ(errorLines(), 1);
         EXPECT_EQ(coins(), attempt.amount.count()) << "in force for the rest of the run";
+        EXPECT_EQ(storage.files == files, !attempt.saved);
+        EXPECT_EQ(warnings, attempt.saved ? 0 : 1);
+        EXPECT_EQ(errorLines(), attempt.saved ? 0 : 1);
         restart();
-        EXPECT_EQ(errorLines(), 1) << "that the change is lost";
-        EXPECT_EQ(coins(), 100);
-        EXPECT_EQ(storage.files[kPlayer], files.at(kPlayer));
+        EXPECT_EQ(errorLines(), attempt.saved ? 0 : 1) << "that the change is lost";
+        EXPECT_EQ(coins(), attempt.saved ? attempt.amount.count() : 100);
+        if (!attempt.saved) {
+            EXPECT_EQ(storage.files[kPlayer], files.at(kPlayer));
+        }
     }
 }
 

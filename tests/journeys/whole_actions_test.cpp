@@ -371,9 +371,10 @@ TEST_P(RaceBookings, AreWholeWhenTheGameIsClosedBeforeTheResultShows)
         startBrittle("closed" + std::to_string(frames));
         GetParam().raceEnd(*this);
         game().step(frames);
-        if (game().find("gotonextlevel"))
-            break; // the card shows at once
+        const bool shown = game().find("gotonextlevel").has_value();
         EXPECT_EQ(restartAndRead(), states.back());
+        if (shown)
+            break; // after a false start the card comes in the frame of the end
     }
 }
 

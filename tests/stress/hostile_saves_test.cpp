@@ -251,9 +251,15 @@ std::string lackingWhatASaveWritesBack(const Records& written)
         const bool unread = field.key().starts_with("besttime") || field.key().starts_with("extra");
         field = unread ? player.erase(field) : std::next(field);
     }
-    std::string text = paddedTo(player, engine::Storage::kLargestText - 20);
-    EXPECT_EQ(text.size(), engine::Storage::kLargestText - 20);
+    std::string text = paddedTo(player, SaveStore::kLargestFile - 20);
+    EXPECT_EQ(text.size(), SaveStore::kLargestFile - 20);
     return text;
+}
+
+/// As large as a record may be, with room left for what a fee changes; a unit that holds it can be saved.
+std::string justUnderTheLargest(const Records& written)
+{
+    return paddedTo(written(kPlayer), SaveStore::kLargestFile - 100);
 }
 
 /// A unit such as a fee once left, with a player file near the limit: together its files pass it.
@@ -321,7 +327,8 @@ TEST_P(HostileFiles, AreUsedOrSetAsideAndLoseNoProgress)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Stress, HostileFiles, testing::Values(
-    HostileFile{"AMillionEmptyObjectsInAFieldThatNothingReads", kPlayer, withAMillionEmptyObjects, false},
+    HostileFile{"AMillionEmptyObjectsInAFieldThatNothingReads", kPlayer, withAMillionEmptyObjects, true},
+    HostileFile{"AFileJustUnderTheLargestThatARecordMayBe", kPlayer, justUnderTheLargest, false},
     HostileFile{"AShownTextOf300000Letters", kProgress, withALongPrizeText, true},
     HostileFile{"AFile20BytesUnderTheLimitThatLacksWhatASaveWritesBack", kPlayer, lackingWhatASaveWritesBack,
                 true},
