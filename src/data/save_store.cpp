@@ -227,6 +227,9 @@ void SaveStore::saveJson(std::string_view file, std::string_view text)
     json document = parsed(text);
     if (document.is_discarded())
         throw std::invalid_argument("not JSON");
+    // The store would hold it back unwritten for the rest of the run.
+    if (SaveCodec::encodedSize(document.dump().size()) > kLargestFile)
+        throw std::invalid_argument("larger than a save file may be");
     slot.document = std::move(document);
     slot.record.reset();
     write(slot, slot.isProgress() && slot.loads());

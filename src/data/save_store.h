@@ -85,8 +85,8 @@ public:
     std::string loadJson(std::string_view file);
 
     /// For tools: replaces a file with any JSON, which the next load judges as it would any file. Throws
-    /// `std::invalid_argument`, and changes nothing, for an unknown file or a text that is not JSON or that
-    /// nests far deeper than any record.
+    /// `std::invalid_argument`, and changes nothing, for an unknown file or a text that is not JSON, that
+    /// nests far deeper than any record or that would make a file larger than `kLargestFile`.
     void saveJson(std::string_view file, std::string_view text);
 
 private:

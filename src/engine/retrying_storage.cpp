@@ -173,9 +173,10 @@ void RetryingStorage::rollForward()
 std::string RetryingStorage::setAside(std::string_view name, const std::string& text)
 {
     std::string aside = freeNameBeside(name);
-    if (!text.empty() && text.size() <= largestText())
-        write(aside, text);
-    else if (storage_.rename(name, aside) && text.empty())
+    const bool copied = !text.empty() && text.size() <= largestText();
+    // Otherwise it is moved. An empty text that cannot be moved leaves an empty copy, which at least tells
+    // that something was there.
+    if (copied || (storage_.rename(name, aside) && text.empty()))
         write(aside, text);
     return aside;
 }

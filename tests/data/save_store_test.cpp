@@ -382,6 +382,8 @@ TEST_F(SaveStoreTest, JsonFromToolsIsJudgedByTheNextLoad)
     EXPECT_EQ(stored(kPlayer), player);
 
     EXPECT_THROW(saves->saveJson(kPlayer, "{"), std::invalid_argument);
+    EXPECT_THROW(saves->saveJson(kPlayer, json{{"notes", std::string(SaveStore::kLargestFile, 'x')}}.dump()),
+                 std::invalid_argument);
     EXPECT_THROW(saves->saveJson("../other.json", "{}"), std::invalid_argument);
     EXPECT_EQ(stored(kPlayer), player);
 
