@@ -6,8 +6,6 @@
 
 #include <cmath>
 
-#include <unistd.h>
-
 namespace engine {
 namespace {
 
@@ -67,24 +65,35 @@ TEST_F(Drawing, TextBreaksWrapsAndShrinks)
 
 TEST_F(Drawing, AVeryLongTextTakesOnePassForEachSizeTried)
 {
-    ::alarm(60); // so that a layout that slows with the square of the length fails rather than hangs
+    // A few measurements of each letter for each size tried: a layout that measured a line again for each
+    // letter added to it would take thousands.
+    constexpr std::size_t kMeasuresPerLetter = 4;
+    std::string blanks;
     std::string words;
-    for (int word = 0; word < 30'000; ++word)
+    for (int word = 0; word < 2'000; ++word) {
+        blanks += "a ";
         words += "abcdefghi ";
+    }
+    blanks.pop_back();
     words.pop_back();
     struct Case {
+        const char* name;
         std::string text;
         TextStyle style;
         Size size;
+        int sizesTried;
     };
-    for (const auto& [text, style, size] :
-         {Case{std::string(300'000, 'A'), {.size = 16, .fit = {200, 0}}, {6 * 300'000, 6}},
-          Case{words, {.size = 10, .wrapWidth = 100}, {90, 10 + 29'999 * 13}}}) {
+    for (const auto& [name, text, style, size, sizesTried] :
+         {Case{"shrunk to fit", std::string(20'000, 'A'), {.size = 16, .fit = {200, 0}}, {6 * 20'000, 6}, 11},
+          Case{"one long line of words", blanks, {.size = 10, .wrapWidth = 1e6}, {10 * 3'999, 10}, 1},
+          Case{"many short lines", words, {.size = 10, .wrapWidth = 100}, {90, 10 + 1'999 * 13}, 1}}) {
+        SCOPED_TRACE(name);
+        graphics.advances = 0;
         const Size laidOut = view().add<Text>(text, style).size();
-        EXPECT_NEAR(laidOut.width, size.width, 0.01) << text.substr(0, 20);
-        EXPECT_NEAR(laidOut.height, size.height, 0.01) << text.substr(0, 20);
+        EXPECT_NEAR(laidOut.width, size.width, 0.01);
+        EXPECT_NEAR(laidOut.height, size.height, 0.01);
+        EXPECT_LE(graphics.advances, kMeasuresPerLetter * text.size() * sizesTried);
     }
-    ::alarm(0);
 }
 
 TEST_F(Drawing, LinesAlignAndGlyphsLandOnWholePixelsAtTheSurfacesSize)

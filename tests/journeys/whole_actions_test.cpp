@@ -359,7 +359,8 @@ std::vector<Action> everyAction()
 INSTANTIATE_TEST_SUITE_P(Journeys, WholeActions, testing::ValuesIn(everyAction()),
                          [](const auto& param) { return param.param.name; });
 
-/// A race, closed at any moment between its end and its result card.
+/// A race, closed at any moment between its end and its result card. After a false start the card comes in
+/// the frame of the end, so there is no such moment.
 class RaceBookings : public WholeActions {};
 
 TEST_P(RaceBookings, AreWholeWhenTheGameIsClosedBeforeTheResultShows)
@@ -371,14 +372,19 @@ TEST_P(RaceBookings, AreWholeWhenTheGameIsClosedBeforeTheResultShows)
         startBrittle("closed" + std::to_string(frames));
         GetParam().raceEnd(*this);
         game().step(frames);
-        const bool shown = game().find("gotonextlevel").has_value();
+        ASSERT_FALSE(game().find("gotonextlevel")) << "the card would book the race itself";
         EXPECT_EQ(restartAndRead(), states.back());
-        if (shown)
-            break; // after a false start the card comes in the frame of the end
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, RaceBookings, testing::ValuesIn(races()),
+std::vector<Action> racesWithAFinish()
+{
+    std::vector<Action> finished = races();
+    std::erase_if(finished, [](const Action& action) { return action.name.ends_with("ByAFalseStart"); });
+    return finished;
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, RaceBookings, testing::ValuesIn(racesWithAFinish()),
                          [](const auto& param) { return param.param.name; });
 
 } // namespace

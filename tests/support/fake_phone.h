@@ -9,9 +9,15 @@ class FakeGraphics final : public engine::Graphics {
 public:
     /// The upright box around the triangles of each `fill`, in pixels.
     std::vector<engine::Rect> boxes;
+    /// How often the width of a letter has been asked for.
+    std::size_t advances = 0;
 
     const engine::Texture& picture(std::string_view) override { return texture_; }
-    float advance(engine::Font, char32_t) override { return 1; }
+    float advance(engine::Font, char32_t) override
+    {
+        ++advances;
+        return 1;
+    }
     const engine::Glyph& glyph(engine::Font, int pixelSize, char32_t character) override
     {
         const auto side = static_cast<float>(pixelSize);
