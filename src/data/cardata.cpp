@@ -27,11 +27,13 @@ void mapCar(const RecordFields& row, Car& car, int id, const StockCar& stock)
 {
     row["izbought"].map(car.izbought);
     row["izused"].map(car.izused);
-    // Shown by the dealer and the workshop. A car with no power or weight could not run a race.
+    // Shown by the dealer and the workshop. A car with no power could not run a race, and the weight's bar
+    // is drawn as long as a figure divided by it: the lightest stock car weighs 900.
     constexpr double kSomething = std::numeric_limits<double>::min();
+    constexpr double kLightest = 1;
     row["hpower"].mapFigure(car.hpower, kSomething);
     row["topspeed"].mapFigure(car.topspeed);
-    row["weight"].mapFigure(car.weight, kSomething);
+    row["weight"].mapFigure(car.weight, kLightest);
     row["handling"].mapFigure(car.handling);
     for (const PartKindInfo& info : kPartKinds)
         row["previous" + std::string(info.word)].map(car.previous[info.kind]);

@@ -35,7 +35,7 @@ void mapChampionships(const RecordFields& file, ChampionshipProgress& progress)
     const RecordFields head = file["champgeneral"][1];
     head["champtotal"].map(progress.champtotal, 1, kChampionshipCount);
     head["champnumber"].map(progress.champnumber, 1, kChampionshipCount);
-    head["currentchampname"].map(progress.currentchampname);
+    head["currentchampname"].mapLabel(progress.currentchampname);
     head["something2"].reserve("test");
 
     for (int number = 1; number <= kChampionshipCount; ++number) {

@@ -28,6 +28,17 @@ nlohmann::json number(double value)
     return value;
 }
 
+/// A real number that is written as wide as any: "-2.2250738585072014e-308", seventeen digits, a sign and
+/// an exponent of three.
+constexpr double kWidestReal = -std::numeric_limits<double>::min();
+
+/// Of two whole numbers, the one that is written with more characters.
+double wider(double first, double second)
+{
+    const auto width = [](double whole) { return std::to_string(static_cast<std::int64_t>(whole)).size(); };
+    return width(first) >= width(second) ? first : second;
+}
+
 } // namespace
 
 RecordFields::RecordFields(nlohmann::json* place, Direction direction, std::string_view name)
@@ -85,17 +96,17 @@ void RecordFields::map(int& value, int least, int most) const
 
 void RecordFields::map(double& value) const
 {
-    mapNumber(value, -kLargest, kLargest);
+    mapNumber(value, -kLargest, kLargest, kWidestReal);
 }
 
 void RecordFields::mapPositive(double& value) const
 {
-    mapNumber(value, std::numeric_limits<double>::min(), kLargest);
+    mapNumber(value, std::numeric_limits<double>::min(), kLargest, kWidestReal);
 }
 
 void RecordFields::mapFigure(double& value, double least) const
 {
-    mapNumber(value, least, kLargest);
+    mapNumber(value, least, kLargest, kWidestReal);
     if (!writing() && !skipping())
         require(value < kFigureCeiling);
 }
@@ -103,15 +114,29 @@ void RecordFields::mapFigure(double& value, double least) const
 void RecordFields::map(bool& flag) const
 {
     double real = flag ? 1 : 0;
-    map(real);
+    mapNumber(real, -kLargest, kLargest, 1); // written back as 0 or 1
     flag = real != 0;
 }
 
 void RecordFields::map(Coins& coins) const
 {
+    // Any whole number is read, but the ceiling is the most that play gives.
     auto real = static_cast<double>(coins.count());
-    mapWhole(real, 0, kLargest);
+    mapNumber(real, 0, kLargest, kCoinCeiling);
+    require(isWhole(real));
     coins = static_cast<std::int64_t>(std::min(real, kCoinCeiling));
+}
+
+void RecordFields::mapLabel(std::string& text) const
+{
+    if (!widening()) {
+        map(text);
+        return;
+    }
+    // Play may put in its place any text of the game's, of up to `kLongestText` letters of up to four bytes
+    // each. Both together take more room than either.
+    constexpr std::size_t kLongestUtf8Letter = 4;
+    *place_ = text + std::string(kLongestUtf8Letter * kLongestText, 'x');
 }
 
 void RecordFields::map(std::string& text) const
@@ -151,10 +176,10 @@ RecordFields RecordFields::reserved() const
     return {place_, place_->is_null() ? direction_ : Direction::Skip, name_};
 }
 
-void RecordFields::mapNumber(double& value, double least, double most) const
+void RecordFields::mapNumber(double& value, double least, double most, double widest) const
 {
     if (writing()) {
-        *place_ = number(value);
+        *place_ = number(widening() ? widest : value);
     } else if (!skipping()) {
         requirePresent();
         require(place_->is_number());
@@ -171,7 +196,7 @@ void RecordFields::requirePresent() const
 
 void RecordFields::mapWhole(double& value, double least, double most) const
 {
-    mapNumber(value, least, most);
+    mapNumber(value, least, most, wider(least, most));
     require(isWhole(value));
 }
 

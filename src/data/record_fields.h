@@ -29,7 +29,14 @@ public:
 /// only where it is missing.
 class RecordFields {
 public:
-    enum class Direction { Read, Write, Skip };
+    enum class Direction {
+        Read,
+        Write,
+        Skip,
+        /// Writes each field as wide as play could make it, so that a file can be judged by the most room
+        /// that a save of it would ever take.
+        Widest,
+    };
 
     /// Far longer than any text that the game writes into a record: a name or a label that a screen shows,
     /// or a picture's path. A longer one is damage, since it is none of the game's and laying it out would
@@ -53,6 +60,8 @@ public:
     void map(Coins& coins) const;
     /// At most `kLongestText` characters.
     void map(std::string& text) const;
+    /// The same, for a text that play replaces with one of the game's own.
+    void mapLabel(std::string& text) const;
 
     template <class Enum>
     requires std::is_enum_v<Enum>
@@ -77,9 +86,12 @@ private:
     /// A place left as it is.
     RecordFields skipped() const;
 
-    bool writing() const { return direction_ == Direction::Write; }
+    bool writing() const { return direction_ == Direction::Write || widening(); }
+    bool widening() const { return direction_ == Direction::Widest; }
     bool skipping() const { return direction_ == Direction::Skip; }
-    void mapNumber(double& value, double least, double most) const;
+    /// `widest` stands for the field when widening.
+    void mapNumber(double& value, double least, double most, double widest) const;
+    /// Within bounds that play keeps to as well.
     void mapWhole(double& value, double least, double most) const;
     /// Throws when the file lacks this place.
     void requirePresent() const;

@@ -3,7 +3,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -52,10 +54,17 @@ std::string toBase64(std::string_view bytes)
     return text;
 }
 
-/// Empty when the text is not Base64. White space after it, as an editor adds, does no harm.
+/// Empty when the text is not Base64. Line breaks and blanks, as an editor or a mail adds, do no harm.
 std::string fromBase64(std::string_view text)
 {
-    text = text.substr(0, text.find_last_not_of(" \r\n") + 1);
+    constexpr std::string_view kWhiteSpace = " \t\r\n";
+    std::string letters;
+    if (text.find_first_of(kWhiteSpace) != std::string_view::npos) {
+        std::ranges::copy_if(text, std::back_inserter(letters), [kWhiteSpace](char letter) {
+            return kWhiteSpace.find(letter) == std::string_view::npos;
+        });
+        text = letters;
+    }
     if (text.size() > INT_MAX)
         return {};
     std::string bytes(text.size(), '\0');

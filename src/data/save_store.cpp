@@ -93,14 +93,16 @@ struct SaveStore::Slot {
         return read;
     }
 
-    /// `recordIn`, which must still be readable once saved. Leaves `source` as a save writes it, with what
-    /// it lacked filled in.
+    /// `recordIn`, which must still be readable once saved, however wide play makes its figures. Leaves
+    /// `source` as a save writes it, with what it lacked filled in.
     std::any savedRecordIn(json& source) const
     {
         std::any read = recordIn(source);
+        json widest = source;
+        mapFields(read, {widest, Direction::Widest});
+        if (SaveCodec::encodedSize(widest.dump().size()) > kLargestFile)
+            throw DamagedRecord("it could grow too large to save");
         mapFields(read, {source, Direction::Write});
-        if (SaveCodec::encodedSize(source.dump().size()) > kLargestFile)
-            throw DamagedRecord("it would be too large to save");
         return read;
     }
 
@@ -144,22 +146,20 @@ namespace {
 /// Where a unit of several files waits until all of them are written.
 constexpr std::string_view kJournal = "saves.journal";
 
-/// The journal may name the save files and the files beside them, their spares and damaged copies, and
-/// no others; and it holds no file larger than a record may be.
+/// The journal may name the save files and the progress files' spares, and no others; and it holds no file
+/// larger than a record may be.
 template <class Slots>
 engine::RetryingStorage::Journal journalFor(const Slots& slots)
 {
-    std::vector<std::string_view> files;
-    files.reserve(slots.size());
-    for (const auto& slot : slots)
-        files.push_back(slot.file.name);
-    return {std::string(kJournal),
-            [files = std::move(files)](std::string_view name) {
-                return name.find('/') == std::string_view::npos &&
-                       std::ranges::any_of(files,
-                                           [name](std::string_view file) { return name.starts_with(file); });
-            },
-            SaveStore::kLargestFile};
+    std::vector<std::string> names;
+    for (const auto& slot : slots) {
+        names.emplace_back(slot.file.name);
+        if (slot.isProgress())
+            names.push_back(slot.spareName());
+    }
+    if (names.size() > SaveStore::kJournalTexts)
+        throw std::logic_error("a journal of every save file would be too large to read");
+    return {std::string(kJournal), std::move(names), SaveStore::kLargestFile};
 }
 
 } // namespace
@@ -252,9 +252,12 @@ const std::any& SaveStore::load(Slot& slot)
     try {
         if (!text)
             throw DamagedRecord("it is gone");
-        decode(slot, *text);
+        // A file laid out by hand is written as the game writes it, so that it and its spare take no more
+        // room than the game allows for.
+        if (!decode(slot, *text))
+            write(slot, slot.isProgress());
         // A kill between the two writes of a save leaves the spare one save behind.
-        if (slot.isProgress() && files_.read(slot.spareName()) != text)
+        else if (slot.isProgress() && files_.read(slot.spareName()) != text)
             store({{{slot.spareName()}, *text}});
     } catch (const DamagedRecord& damage) {
         recover(slot, text, damage.what());
@@ -272,13 +275,16 @@ void SaveStore::save(Slot& slot, std::any record)
         unit_->push_back(&slot);
 }
 
-void SaveStore::decode(Slot& slot, const std::string& text) const
+bool SaveStore::decode(Slot& slot, const std::string& text) const
 {
-    json document = parsed(codec_.decode(text).value_or(""));
+    const std::optional<std::string> plain = codec_.decode(text);
+    json document = parsed(plain.value_or(""));
     if (document.is_discarded())
         throw DamagedRecord("it does not decode");
     slot.record = slot.savedRecordIn(document);
+    const std::string written = document.dump();
     slot.document = std::move(document);
+    return text.size() == SaveCodec::encodedSize(written.size()) && plain == written;
 }
 
 void SaveStore::recover(Slot& slot, const std::optional<std::string>& text, std::string_view damage)
@@ -287,10 +293,16 @@ void SaveStore::recover(Slot& slot, const std::optional<std::string>& text, std:
     const bool spared = takeSpare(slot, spare);
     if (!spared)
         slot.holdDefaults();
-    std::string kept = text ? "kept it as " + setAside(slot.file.name, *text) + " and " : "";
+    const auto keep = [this](std::string_view name, const std::string& damaged, std::string_view what) {
+        const std::optional<std::string> aside = files_.setAside(name, damaged);
+        return (aside ? "kept " + std::string(what) + " as " + *aside
+                      : "could not keep " + std::string(what)) +
+               " and ";
+    };
+    std::string kept = text ? keep(slot.file.name, *text, "it") : "";
     // When the spare is the only copy left, it is not overwritten unseen either.
     if (!spared && spare && spare != text)
-        kept += "kept its spare as " + setAside(slot.spareName(), *spare) + " and ";
+        kept += keep(slot.spareName(), *spare, "its spare");
     errors_ << slot.file.name << " is damaged (" << damage << "): " << kept << "went back to "
             << (spared ? "its spare copy" : "the defaults") << '\n';
     write(slot, slot.isProgress());
@@ -304,13 +316,6 @@ bool SaveStore::takeSpare(Slot& slot, const std::optional<std::string>& spare) c
     } catch (const DamagedRecord&) {
         return false;
     }
-}
-
-std::string SaveStore::setAside(std::string_view name, const std::string& text)
-{
-    std::string aside = files_.setAside(name, text);
-    tellIfBehind();
-    return aside;
 }
 
 void SaveStore::write(const Slot& slot, bool withSpare)
@@ -330,6 +335,8 @@ engine::RetryingStorage::Copies SaveStore::copiesOf(const Slot& slot, bool withS
 void SaveStore::store(std::vector<engine::RetryingStorage::Copies> unit)
 {
     files_.writeUnit(std::move(unit));
+    if (files_.refused() && !std::exchange(refused_, true))
+        unsaved_.emit();
     tellIfBehind();
 }
 

@@ -36,10 +36,15 @@ namespace game {
 ///     });
 class SaveStore {
 public:
-    /// The largest file that a record may be. A unit's journal holds all the files that it writes, and must
-    /// be read back as a whole: eight files of this size fit in what the storage reads. The largest that the
-    /// game writes is under 100 KB.
-    static constexpr std::size_t kLargestFile = engine::Storage::kLargestText / 8;
+    /// The most texts that a journal holds: one under each of the seven files and one under each of the four
+    /// progress files' spares, since each name is written once.
+    static constexpr std::size_t kJournalTexts = 11;
+    /// The most that a journal writes beside each text: its names, a file's and its spare's, and its length.
+    static constexpr std::size_t kJournalLines = 80;
+    /// The largest file that a record may be, with every figure at the widest that play can make it. A
+    /// journal must be read back as a whole, and one that holds every file at this size fits in what the
+    /// storage reads. The largest that the game writes is under 100 KB.
+    static constexpr std::size_t kLargestFile = engine::Storage::kLargestText / kJournalTexts - kJournalLines;
 
     SaveStore(engine::Storage& storage, std::ostream& errors);
     ~SaveStore();
@@ -54,7 +59,8 @@ public:
 
     /// Whether some save has not reached the storage yet.
     bool isBehind() const { return files_.isBehind(); }
-    /// Heard when a save fails while every earlier one had reached the storage.
+    /// Heard when a save fails while every earlier one had reached the storage, and when a save is first
+    /// refused as too large to write.
     engine::Signal<>& unsaved() { return unsaved_; }
     /// Whether what keeps the saves back is a full disk.
     bool isOutOfSpace() const { return engine::Storage::isOutOfSpace(files_.failure()); }
@@ -96,10 +102,11 @@ private:
     const std::any& load(Slot& slot);
     void save(Slot& slot, std::any record);
 
-    void decode(Slot& slot, const std::string& text) const;
+    /// Gives whether the text is the one that the game writes for what it holds; a file that an editor laid
+    /// out again is not.
+    bool decode(Slot& slot, const std::string& text) const;
     void recover(Slot& slot, const std::optional<std::string>& text, std::string_view damage);
     bool takeSpare(Slot& slot, const std::optional<std::string>& spare) const;
-    std::string setAside(std::string_view name, const std::string& text);
     void write(const Slot& slot, bool withSpare);
     engine::RetryingStorage::Copies copiesOf(const Slot& slot, bool withSpare) const;
     /// Hands a unit to the storage.
@@ -113,6 +120,7 @@ private:
     engine::RetryingStorage files_;
     std::optional<std::vector<Slot*>> unit_; ///< While `asOneSave` runs: what it has saved, in order.
     bool behind_ = false;
+    bool refused_ = false; ///< A save has been refused in this run.
     engine::Signal<> unsaved_;
 };
 

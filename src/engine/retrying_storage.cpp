@@ -70,6 +70,16 @@ bool RetryingStorage::writeWithSpare(std::string_view name, std::string_view spa
 
 bool RetryingStorage::writeUnit(std::vector<Copies> unit)
 {
+    // Such a text would wait for ever, and everything saved after it with it.
+    const auto tooLarge = std::ranges::find_if(
+        unit, [this](const Copies& copies) { return copies.text.size() > largestText(); });
+    refused_ = tooLarge != unit.end();
+    if (refused_) {
+        failure_ = std::make_error_code(std::errc::file_too_large);
+        errors_ << "Could not write " << tooLarge->names.front() << " (" << failure_.message()
+                << "); left the files as they were\n";
+        return false;
+    }
     wait(std::move(unit));
     return flush(true);
 }
@@ -100,14 +110,11 @@ bool RetryingStorage::flush(bool report)
 
 RetryingStorage::Failure RetryingStorage::writeWaiting()
 {
-    for (const Copies& copies : waiting_) {
-        if (copies.text.size() > largestText())
-            return {copies.names.front(), std::make_error_code(std::errc::file_too_large)};
-    }
     // One text, or one text under a name and its spare, needs no journal: a kill can leave the spare one
     // write behind, which its reader puts right. With nothing left to write, a journal left behind only
-    // goes; an empty one would be no journal that a start could use.
-    if (journal_ && !waiting_.empty() && (journalLeft_ || waiting_.size() > 1)) {
+    // goes; an empty one would be no journal that a start could use. One that already holds all that waits,
+    // as after a start that found it, is not written again.
+    if (journal_ && !waiting_.empty() && !journalHoldsWaiting_ && (journalLeft_ || waiting_.size() > 1)) {
         const std::string text = journalText();
         if (const std::error_code error =
                 change(journal_->name, [&] { return storage_.write(journal_->name, text); }))
@@ -133,14 +140,19 @@ RetryingStorage::Failure RetryingStorage::writeWaiting()
 
 std::error_code RetryingStorage::change(std::string_view name, const std::function<std::error_code()>& change)
 {
-    std::error_code error = change();
+    const std::error_code error = change();
     // The system says so of a folder in the way. A file, a link or a pipe there is simply replaced.
-    if (error != std::errc::is_a_directory)
+    std::string inTheWay;
+    if (error == std::errc::is_a_directory)
+        inTheWay = name;
+    else if (error == std::errc::file_exists)
+        inTheWay = Storage::temporaryOf(name);
+    else
         return error;
-    const std::string aside = freeNameBeside(name);
-    if (storage_.rename(name, aside))
+    const std::string aside = freeNameBeside(inTheWay);
+    if (storage_.rename(inTheWay, aside))
         return error;
-    errors_ << name << " is no file of the game's: moved it to " << aside << '\n';
+    errors_ << inTheWay << " is no file of the game's: moved it to " << aside << '\n';
     return change();
 }
 
@@ -166,18 +178,20 @@ void RetryingStorage::rollForward()
     }
     // Never applied, since it could name any file with any text; moved away for whoever wants to look into
     // it.
-    errors_ << journal_->name << " is damaged: kept it as " << setAside(journal_->name, "")
+    const std::optional<std::string> kept = setAside(journal_->name, "");
+    errors_ << journal_->name << " is damaged: " << (kept ? "kept it as " + *kept : "could not keep it")
             << " and left the files as they are\n";
 }
 
-std::string RetryingStorage::setAside(std::string_view name, const std::string& text)
+std::optional<std::string> RetryingStorage::setAside(std::string_view name, const std::string& text)
 {
-    std::string aside = freeNameBeside(name);
-    const bool copied = !text.empty() && text.size() <= largestText();
-    // Otherwise it is moved. An empty text that cannot be moved leaves an empty copy, which at least tells
-    // that something was there.
-    if (copied || (storage_.rename(name, aside) && text.empty()))
-        write(aside, text);
+    const std::string aside = freeNameBeside(name);
+    // An empty text is moved. One that cannot be moved leaves an empty copy, which at least tells that
+    // something was there.
+    if (text.empty() && !storage_.rename(name, aside))
+        return aside;
+    if (change(aside, [&] { return storage_.write(aside, text); }))
+        return std::nullopt;
     return aside;
 }
 
@@ -209,11 +223,12 @@ std::optional<std::vector<RetryingStorage::Copies>> RetryingStorage::parseJourna
     if (text.empty())
         return std::nullopt;
     std::vector<Copies> unit;
+    std::vector<bool> named(journal_->names.size());
     for (std::string_view rest = text; !rest.empty();) {
         const auto names = takeLine(rest);
         const auto digits = takeLine(rest);
         const auto length = digits ? wholeNumber(*digits) : std::nullopt;
-        if (!names || !length || *length >= rest.size() || rest[*length] != '\n')
+        if (!names || !length || *length > largestText() || *length >= rest.size() || rest[*length] != '\n')
             return std::nullopt;
         Copies copies{{}, std::string(rest.substr(0, *length))};
         rest.remove_prefix(*length + 1);
@@ -221,8 +236,13 @@ std::optional<std::vector<RetryingStorage::Copies>> RetryingStorage::parseJourna
         for (std::string_view line = *names; !line.empty();) {
             const std::string_view name = line.substr(0, line.find(' '));
             line.remove_prefix(std::min(line.size(), name.size() + 1));
-            if (!journal_->mayHold(name))
+            const auto known = std::ranges::find(journal_->names, name);
+            if (known == journal_->names.end())
                 return std::nullopt;
+            const auto index = static_cast<std::size_t>(known - journal_->names.begin());
+            if (named[index])
+                return std::nullopt;
+            named[index] = true;
             copies.names.emplace_back(name);
         }
         if (copies.names.empty())

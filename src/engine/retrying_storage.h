@@ -16,7 +16,8 @@ namespace engine {
 ///
 /// A text that cannot be written is reported in one line, read back from memory, and tried again at every
 /// later write and on destruction. What waits is always written again as a whole, with whatever is written
-/// after it: a later change never reaches the storage without an earlier one.
+/// after it: a later change never reaches the storage without an earlier one. A unit that could never be
+/// written, being too large, is refused at once instead, so that nothing waits behind it.
 ///
 /// A unit of several texts goes first into a journal, which one rename makes whole, and only then into
 /// its files. After a kill the next start finds the journal and finishes the unit, so the files hold all
@@ -32,9 +33,8 @@ public:
     /// Where a caller that writes units keeps its journal, and the only names that a journal may hold.
     struct Journal {
         std::string name;
-        std::function<bool(std::string_view)> mayHold;
-        /// The largest text that may be written, so that a journal of many of them can still be read. A
-        /// larger one fails to be written as one too large for the storage does.
+        std::vector<std::string> names;
+        /// The largest text that may be written, so that a journal of one under each name can still be read.
         std::size_t largestText = Storage::kLargestText;
     };
 
@@ -50,19 +50,22 @@ public:
     bool write(std::string_view name, std::string_view text);
     /// Writes the text under both names, the spare second.
     bool writeWithSpare(std::string_view name, std::string_view spare, std::string_view text);
-    /// Writes every text of `unit`, in order, as one.
+    /// Writes every text of `unit`, in order, as one. A unit with a text larger than may be written is
+    /// refused whole, with `std::errc::file_too_large`, and does not wait.
     bool writeUnit(std::vector<Copies> unit);
 
     /// Keeps a damaged text beside its file under the first free name of "NAME.damaged", "NAME.damaged2" and
-    /// so on, and gives that name. It is a copy, since a file that is missing for a moment would be taken
-    /// for a new one after a kill; but an empty text may be no file that can be read, and a text larger than
-    /// may be written could not be copied, so those two are only renamed, unread.
-    std::string setAside(std::string_view name, const std::string& text);
+    /// so on, and gives that name, or nothing when it could not be kept. It is a copy, since a file that is
+    /// missing for a moment would be taken for a new one after a kill; but an empty text may be no file that
+    /// can be read, so that is only renamed, unread. It is written at once, and never waits: it is no save.
+    std::optional<std::string> setAside(std::string_view name, const std::string& text);
 
     /// Whether something is still waiting to be written.
     bool isBehind() const { return !waiting_.empty() || journalLeft_; }
-    /// Why the last attempt to write what waits failed. Nothing once it has all been written.
+    /// Why the last write failed. Nothing once all that waits has been written.
     std::error_code failure() const { return failure_; }
+    /// Whether the last unit was refused as too large to be written.
+    bool refused() const { return refused_; }
 
 private:
     /// The name whose write failed, and why.
@@ -78,7 +81,7 @@ private:
     const Copies* waitingUnder(std::string_view name) const;
 
     /// Makes a change to the file under `name`. Where something that is no file, such as a folder, stands in
-    /// its way, sets that aside and makes the change again.
+    /// its way or in that of its temporary name, sets that aside and makes the change again.
     std::error_code change(std::string_view name, const std::function<std::error_code()>& change);
     std::size_t largestText() const { return journal_ ? journal_->largestText : Storage::kLargestText; }
     /// The first of "NAME.damaged", "NAME.damaged2" and so on that holds nothing.
@@ -87,6 +90,8 @@ private:
     /// Finishes the unit that the last run left in the journal.
     void rollForward();
     std::string journalText() const;
+    /// Nothing unless every text is one that this storage could have written, under names that it writes,
+    /// each once.
     std::optional<std::vector<Copies>> parseJournal(std::string_view text) const;
 
     Storage& storage_;
@@ -96,6 +101,7 @@ private:
     bool journalLeft_ = false; ///< The journal is in the storage and must go before the next single write.
     bool journalHoldsWaiting_ = false; ///< The journal in the storage holds all that waits.
     std::error_code failure_;
+    bool refused_ = false;
 };
 
 } // namespace engine

@@ -24,8 +24,13 @@ public:
 
     /// Replaces the text under `name`. A failure, a kill or a power cut leaves the old text or the new
     /// one, never a mixture. A text larger than `kLargestText`, which could not be read again, is refused
-    /// with `std::errc::file_too_large`.
+    /// with `std::errc::file_too_large`. A folder under the name fails with `std::errc::is_a_directory`; so
+    /// the system says. Something under `temporaryOf(name)` that cannot be removed, such as a folder, fails
+    /// with `std::errc::file_exists`.
     [[nodiscard]] virtual std::error_code write(std::string_view name, std::string_view text) = 0;
+
+    /// Where a write may keep its text for a moment, before the text takes its name.
+    static std::string temporaryOf(std::string_view name) { return std::string(name) + ".tmp"; }
 
     [[nodiscard]] virtual std::error_code rename(std::string_view from, std::string_view to) = 0;
 

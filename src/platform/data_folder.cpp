@@ -96,7 +96,7 @@ std::error_code DataFolder::write(std::string_view name, std::string_view text)
 {
     if (text.size() > kLargestText)
         return std::make_error_code(std::errc::file_too_large);
-    const std::string temporary = std::string(name) + ".tmp";
+    const std::string temporary = temporaryOf(name);
     std::error_code error = writeToDisk(temporary, text);
     if (!error)
         error = rename(temporary, name);

@@ -20,6 +20,10 @@ TEST(SaveCodec, ReadsAFileMadeByTheOpensslTool)
 {
     const std::string text = "MDEyMzQ1Njc4OWFiY2RlZqzoEL3ZhptqKbMGXJIqy+I=";
     EXPECT_EQ(SaveCodec("phrase").decode(text + "\n"), R"({"coins":100})");
+    EXPECT_EQ(SaveCodec("phrase").decode(text.substr(0, 20) + "\r\n" + text.substr(20, 12) + "\n " +
+                                         text.substr(32)),
+              R"({"coins":100})")
+        << "broken into lines";
     EXPECT_EQ(SaveCodec("another").decode(text), std::nullopt);
     for (const std::string& junk :
          {std::string(), std::string("===="), std::string("{}"), text.substr(0, 32)})

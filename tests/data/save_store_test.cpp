@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <sstream>
 
 namespace game {
@@ -176,6 +177,21 @@ TEST_F(SaveStoreTest, AMissingFileComesBackFromItsSpareAndOnlyBothMissingStartAf
     }
 }
 
+TEST_F(SaveStoreTest, WhatCannotBeKeptOfADamagedFileIsSaidToBeLost)
+{
+    saveCoins(777);
+    storage.files[kPlayer] = "junk";
+    storage.files["saves.journal"] = "junk";
+    storage.failing = true;
+    restart();
+    EXPECT_EQ(coins(), 777);
+    EXPECT_THAT(errors.str(), testing::HasSubstr("seconddata.json is damaged (it does not decode): could not "
+                                                 "keep it and went back to its spare copy\n"));
+    EXPECT_THAT(errors.str(), testing::HasSubstr("saves.journal is damaged: could not keep it"));
+    EXPECT_FALSE(storage.files.contains("seconddata.json.damaged"));
+    EXPECT_FALSE(storage.files.contains("saves.journal.damaged"));
+}
+
 TEST_F(SaveStoreTest, OutcomesCountUnderTheRealSetting)
 {
     PlayerRecord player;
@@ -210,6 +226,8 @@ TEST_F(SaveStoreTest, AFileWithAnUnusableFieldGivesWayToItsSpare)
                                      {kCars, "/globalinfo/0", json::object()},
                                      {kCars, "/generalinfo/4/weight", 0},
                                      {kCars, "/generalinfo/4/weight", -5},
+                                     {kCars, "/generalinfo/4/weight", 1e-300},
+                                     {kCars, "/generalinfo/4/weight", 0.999},
                                      {kCars, "/generalinfo/4/hpower", nullptr},
                                      {kCars, "/generalinfo/4/hpower", 1e6},
                                      {kCars, "/generalinfo/4/topspeed", -206},
@@ -313,53 +331,44 @@ TEST_F(SaveStoreTest, AFailedWriteIsReportedAndTriedAgainAtTheNextSaveAndAtExit)
     EXPECT_EQ(stored("seconddata.json.spare")["coins"], 300);
 }
 
-TEST_F(SaveStoreTest, ASaveThatCouldNotBeReadAgainIsNotWrittenAndSaysSo)
+TEST_F(SaveStoreTest, AFileIsTakenOnlyWithRoomForEveryFigureAtItsWidestAndThenEverySaveOfItFits)
 {
-    // The largest player file that a record may be: one more byte takes it past the limit.
-    std::size_t largest = SaveStore::kLargestFile / 4 * 3 - 32;
-    while (SaveCodec::encodedSize(largest + 1) <= SaveStore::kLargestFile)
-        ++largest;
+    // Counters that a win lengthens, and a field that nothing reads, padded as far as a start takes it.
     json player = stored(kPlayer);
-    player["notes"] = "";
-    player["notes"] = std::string(largest - player.dump().size(), 'x');
-
-    struct Attempt {
-        const char* name;
-        Coins amount;
-        bool withAnotherFile;
-        bool saved;
+    player["reputationrace"] = 99'999;
+    player["streetwinsGasTCSon"] = 9;
+    const auto takes = [&](std::size_t padding) {
+        player["notes"] = std::string(padding, 'x');
+        storage.files[kPlayer] = codec.encode(player.dump());
+        restart();
+        coins();
+        return errorLines() == 0;
     };
-    for (const Attempt& attempt :
-         {Attempt{"a file that grows past it", 1000, false, false},
-          Attempt{"the same, with another file as one", 1000, true, false},
-          Attempt{"a file that stays at it, with another file as one", 200, true, true}}) {
-        SCOPED_TRACE(attempt.name);
-        restart();
-        saves->saveJson(kPlayer, player.dump());
-        EXPECT_EQ(coins(), 100);
-        engine::Scheduler scheduler;
-        const engine::Scope scope(scheduler);
-        int warnings = 0;
-        saves->unsaved().connect(scope, [&warnings] { ++warnings; });
-        const auto files = storage.files;
-        EXPECT_EQ(errorLines(), 0);
+    std::size_t taken = 0;
+    for (std::size_t refused = SaveStore::kLargestFile; refused - taken > 1;) {
+        const std::size_t middle = (taken + refused) / 2;
+        (takes(middle) ? taken : refused) = middle;
+    }
+    ASSERT_TRUE(takes(taken));
 
-        saves->asOneSave([&] {
-            saveCoins(attempt.amount);
-            if (attempt.withAnotherFile)
-                saves->saveRecord(FittedParts{});
-        });
-        EXPECT_EQ(coins(), attempt.amount.count()) << "in force for the rest of the run";
-        EXPECT_EQ(storage.files == files, !attempt.saved);
-        EXPECT_EQ(warnings, attempt.saved ? 0 : 1);
-        EXPECT_EQ(errorLines(), attempt.saved ? 0 : 1);
-        restart();
-        EXPECT_EQ(errorLines(), attempt.saved ? 0 : 1) << "that the change is lost";
-        EXPECT_EQ(coins(), attempt.saved ? attempt.amount.count() : 100);
-        if (!attempt.saved) {
-            EXPECT_EQ(storage.files[kPlayer], files.at(kPlayer));
+    PlayerRecord widest = saves->loadRecord<PlayerRecord>();
+    widest.coins = Coins::kCeiling;
+    widest.reputationrace = widest.reputationchamp = widest.reputationstory = INT_MAX;
+    for (const RaceKind kind : {RaceKind::Street, RaceKind::Story, RaceKind::Championship}) {
+        for (const ControlMethod method :
+             {ControlMethod::GearsOnly, ControlMethod::GasOnly, ControlMethod::GearsAndGas}) {
+            for (const TractionControl traction : {TractionControl::On, TractionControl::Off})
+                widest.outcomes.of(kind, {method, traction}) = {INT_MAX, INT_MAX};
         }
     }
+    saves->saveRecord(widest);
+    EXPECT_FALSE(saves->isBehind());
+    EXPECT_EQ(errorLines(), 0);
+    // Every field of this record can reach its widest, so the room allowed is all used.
+    EXPECT_GT(storage.files[kPlayer].size(), SaveStore::kLargestFile - 24);
+    restart();
+    EXPECT_EQ(coins(), Coins::kCeiling);
+    EXPECT_EQ(errorLines(), 0);
 }
 
 TEST_F(SaveStoreTest, ARetryNeverBringsBackAnOlderSave)
@@ -555,19 +564,77 @@ TEST_F(SavingAsOne, AJournalThatCannotBeRemovedIsLeftWholeForTheNextStart)
     EXPECT_EQ(progressOn(next), changed);
 }
 
-TEST_F(SaveStoreTest, AJournalThatNamesAStrangeFileOrIsCutShortIsSetAsideUnused)
+TEST_F(SaveStoreTest, AJournalThatCouldNotHaveComeFromTheGameIsSetAsideUnused)
 {
     saveCoins(777);
-    for (const std::string journal : {"../escape\n3\nabc\n", "seconddata.json\n3000\nabc\n", "junk"}) {
-        SCOPED_TRACE(journal);
-        storage.files["saves.journal"] = journal;
+    const auto entry = [](const std::string& names, const std::string& text) {
+        return names + "\n" + std::to_string(text.size()) + "\n" + text + "\n";
+    };
+    const std::string player = storage.files[kPlayer];
+    const std::string tooLarge(SaveStore::kLargestFile + 1, 'x');
+    const std::vector<std::string> journals{
+        "../escape\n3\nabc\n",
+        "seconddata.json\n3000\nabc\n",
+        "junk",
+        entry("seconddata.json seconddata.json.spare", tooLarge) + entry(kProgress, storage.files[kProgress]),
+        entry("seconddata.json.x", tooLarge),
+        entry("seconddata.jsonEVIL", player) + entry(kProgress, storage.files[kProgress]),
+        entry(std::string("seconddata.json\0junk", 20), player) + entry(kProgress, storage.files[kProgress]),
+        entry("seconddata.json.damaged", player) + entry(kProgress, storage.files[kProgress]),
+        entry("seconddata.json seconddata.json", player) + entry(kProgress, storage.files[kProgress]),
+        entry(kPlayer, player) + entry(kProgress, storage.files[kProgress]) + entry(kPlayer, player),
+    };
+    const auto progress = [this] {
+        std::vector<std::string> texts;
+        for (const char* file : {kPlayer, kCars, kProgress, kFitted})
+            texts.insert(texts.end(), {storage.files[file], storage.files[file + std::string(".spare")]});
+        return texts;
+    };
+    const std::vector<std::string> before = progress();
+    for (std::size_t row = 0; row < journals.size(); ++row) {
+        SCOPED_TRACE(row);
+        storage.files["saves.journal"] = journals[row];
         restart();
         EXPECT_EQ(coins(), 777);
         EXPECT_EQ(errorLines(), 1);
         EXPECT_FALSE(storage.files.contains("saves.journal"));
-        EXPECT_FALSE(storage.files.contains("../escape"));
+        EXPECT_TRUE(storage.files["saves.journal.damaged"] == journals[row]);
+        storage.files.erase("saves.journal.damaged");
+        EXPECT_TRUE(progress() == before) << "the files are left as they were";
     }
-    EXPECT_EQ(storage.files["saves.journal.damaged3"], "junk");
+}
+
+TEST_F(SaveStoreTest, AJournalOfEveryFileAtTheLargestIsReadAndFinished)
+{
+    // One text under each name that a journal may hold, each as large as a file may be, which wait on a full
+    // disk and are then written as one.
+    std::vector<std::string> names;
+    for (const char* file : {kCars, kCatalogue, kPlayer, kProgress, kLineUp, kParts, kFitted})
+        names.emplace_back(file);
+    for (const char* file : {kCars, kPlayer, kProgress, kFitted})
+        names.push_back(std::string(file) + ".spare");
+    ASSERT_EQ(names.size(), SaveStore::kJournalTexts);
+    MemoryStorage disk;
+    {
+        BrittleStorage brittle(disk);
+        engine::RetryingStorage files(
+            brittle, errors,
+            engine::RetryingStorage::Journal{"saves.journal", names, SaveStore::kLargestFile});
+        brittle.room = 0;
+        for (std::size_t name = 0; name < names.size(); ++name)
+            files.write(names[name], std::string(SaveStore::kLargestFile, static_cast<char>('a' + name)));
+        brittle.room.reset();
+        brittle.changesLeft = 1; // the journal alone, and then a kill
+    }
+    ASSERT_TRUE(disk.files.contains("saves.journal"));
+    EXPECT_LE(disk.files["saves.journal"].size(), engine::Storage::kLargestText);
+    errors.str("");
+    const engine::RetryingStorage next(
+        disk, errors, engine::RetryingStorage::Journal{"saves.journal", names, SaveStore::kLargestFile});
+    EXPECT_EQ(errors.str(), "");
+    for (std::size_t name = 0; name < names.size(); ++name)
+        EXPECT_EQ(disk.files[names[name]],
+                  std::string(SaveStore::kLargestFile, static_cast<char>('a' + name)));
 }
 
 TEST_F(SaveStoreTest, AJournalTooLargeToReadIsSetAsideUnread)

@@ -128,26 +128,41 @@ TEST_F(DamagedStart, AFolderWhereAFileOfOursGoesIsSetAsideAtTheStartOrWhenAWrite
             change<CarList>([](CarList& cars) { cars.choose(cars.chosencar % 2 + 1); });
         });
     };
-    for (const char* name : {"settings1.json", "seconddata.json.spare", "saves.journal"}) {
+    /// Where the folder stands, and whether the start and the purchase meet it.
+    struct Place {
+        const char* name;
+        bool metAtTheStart;
+        bool metByThePurchase;
+    };
+    for (const auto& [name, metAtTheStart, metByThePurchase] : {Place{"settings1.json", true, true},
+                                                                {"seconddata.json.spare", true, true},
+                                                                {"saves.journal", true, true},
+                                                                {"settings1.json.tmp", false, true},
+                                                                {"saves.journal.tmp", false, true},
+                                                                {"settingsstable1.json.tmp", true, false}}) {
         SCOPED_TRACE(name);
         const auto makeFolder = [&] {
             std::filesystem::remove(file(name));
             std::filesystem::create_directories(file(name) / "inside");
             std::ofstream{file(name) / "inside" / "notes.txt"} << "not ours";
         };
+        const auto setAside = [&](const char* suffix) {
+            return is_directory(file(std::string(name) + suffix));
+        };
         makeFolder();
         startAndExpectTheSpare();
         stored<CarList>(); // which the way to the menu does not load
-        EXPECT_EQ(std::ranges::count(errors.str(), '\n'), 1) << errors.str();
+        EXPECT_EQ(std::ranges::count(errors.str(), '\n'), metAtTheStart ? 1 : 0) << errors.str();
         EXPECT_EQ(game().overlay(), "");
-        EXPECT_TRUE(is_directory(file(std::string(name) + ".damaged")));
+        EXPECT_EQ(setAside(".damaged"), metAtTheStart);
 
-        makeFolder();
+        if (metAtTheStart && metByThePurchase)
+            makeFolder();
         errors.str("");
         buyAndPay(778);
         EXPECT_FALSE(game().saves().isBehind());
-        EXPECT_EQ(std::ranges::count(errors.str(), '\n'), 1) << errors.str();
-        EXPECT_TRUE(is_directory(file(std::string(name) + ".damaged2")));
+        EXPECT_EQ(std::ranges::count(errors.str(), '\n'), metByThePurchase ? 1 : 0) << errors.str();
+        EXPECT_EQ(setAside(metAtTheStart ? ".damaged2" : ".damaged"), metByThePurchase);
         const int chosen = stored<CarList>().chosencar;
 
         errors.str("");

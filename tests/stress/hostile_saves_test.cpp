@@ -3,7 +3,9 @@
 #include "data/champdata.h"
 #include "data/save_codec.h"
 #include "playtest/commands.h"
+#include "playtest/racer.h"
 #include "stress/stress_journey.h"
+#include "support/memory_storage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +30,7 @@ constexpr std::string_view kModels = "settingsstable1.json";
 constexpr std::string_view kPlayer = "seconddata.json";
 constexpr std::string_view kProgress = "champions1.json";
 constexpr std::string_view kLineUp = "championsstable1.json";
+constexpr std::string_view kParts = "improvements1.json";
 constexpr std::string_view kFitted = "improvementsoncar1.json";
 
 /// Sets every number in a file whose path holds `part`.
@@ -201,6 +204,9 @@ TEST_F(HostileSaves, NoProfileKeepsTheGameServiceFromWorking)
 /// The record that the game wrote in a file.
 using Records = std::function<json(std::string_view file)>;
 
+std::string paddedBy(json player, std::size_t letters);
+std::size_t longestPadding(const json& player);
+
 /// A file made in the game's own form by someone who has the pass phrase, and laid over what the game
 /// wrote.
 struct HostileFile {
@@ -252,14 +258,96 @@ std::string lackingWhatASaveWritesBack(const Records& written)
         field = unread ? player.erase(field) : std::next(field);
     }
     std::string text = paddedTo(player, SaveStore::kLargestFile - 20);
-    EXPECT_EQ(text.size(), SaveStore::kLargestFile - 20);
+    EXPECT_LE(text.size(), SaveStore::kLargestFile - 20);
+    EXPECT_GT(text.size(), SaveStore::kLargestFile - 50);
     return text;
 }
 
-/// As large as a record may be, with room left for what a fee changes; a unit that holds it can be saved.
-std::string justUnderTheLargest(const Records& written)
+/// A player file whose field that nothing reads holds this many letters.
+std::string paddedBy(json player, std::size_t letters)
 {
-    return paddedTo(written(kPlayer), SaveStore::kLargestFile - 100);
+    player["notes"] = std::string(letters, 'x');
+    return encoded(player);
+}
+
+/// The most letters that a player file may hold in a field that nothing reads and still be taken: with every
+/// figure at the widest that play makes it, it is then as large as a file may be.
+std::size_t longestPadding(const json& player)
+{
+    const auto taken = [&player](std::size_t letters) {
+        MemoryStorage disk;
+        disk.files[std::string(kPlayer)] = paddedBy(player, letters);
+        std::ostringstream errors;
+        SaveStore saves(disk, errors);
+        saves.loadRecord<PlayerRecord>();
+        return errors.str().empty();
+    };
+    std::size_t longest = 0;
+    for (std::size_t refused = SaveStore::kLargestFile; refused - longest > 1;) {
+        const std::size_t middle = (longest + refused) / 2;
+        (taken(middle) ? longest : refused) = middle;
+    }
+    return longest;
+}
+
+std::string atTheLoadLimit(const Records& written)
+{
+    return paddedBy(written(kPlayer), longestPadding(written(kPlayer)));
+}
+
+std::string pastTheLoadLimit(const Records& written)
+{
+    return paddedBy(written(kPlayer), longestPadding(written(kPlayer)) + 1);
+}
+
+/// As an editor lays a record out again.
+std::string indented(const json& record)
+{
+    return SaveCodec(config::passPhrase).encode(record.dump(4));
+}
+
+/// In lines of 76 letters, as a mail carries Base64.
+std::string brokenIntoLines(const json& record)
+{
+    const std::string text = encoded(record);
+    std::string lines;
+    for (std::size_t at = 0; at < text.size(); at += 76)
+        lines.append(text.substr(at, 76)).append("\r\n");
+    return lines;
+}
+
+/// With the keys that begin "champ" escaped, which reads the same but is longer than the game writes it.
+std::string escaped(const json& record)
+{
+    std::string plain = record.dump();
+    for (std::size_t at = 0; (at = plain.find("\"champ", at)) != std::string::npos; at += 6)
+        plain.replace(at, 2, "\"\\u0063");
+    return SaveCodec(config::passPhrase).encode(plain);
+}
+
+/// One text of a journal, under these names.
+std::string entry(std::string_view names, const std::string& text)
+{
+    return std::string(names)
+        .append("\n")
+        .append(std::to_string(text.size()))
+        .append("\n")
+        .append(text)
+        .append("\n");
+}
+
+/// A player record with a single coin, which would show if a journal that holds it were applied.
+json pauper(const Records& written)
+{
+    json player = written(kPlayer);
+    player["coins"] = 1;
+    return player;
+}
+
+/// A unit such as a fee leaves, under these names of the player file's.
+std::string aFeeUnder(std::string_view names, const Records& written)
+{
+    return entry(names, encoded(pauper(written))) + entry(kProgress, encoded(written(kProgress)));
 }
 
 /// A unit such as a fee once left, with a player file near the limit: together its files pass it.
@@ -294,6 +382,24 @@ protected:
         errors.str("");
         return lines;
     }
+
+    /// Each save file on the disk, once the game has read it, is as the game writes it, and so is its spare.
+    void expectWrittenAsTheGameWrites()
+    {
+        for (const std::string_view file : {kCars, kModels, kPlayer, kProgress, kLineUp, kParts, kFitted}) {
+            SCOPED_TRACE(file);
+            game().saves().loadJson(file);
+            const std::string text = textOf(file);
+            const std::string plain = SaveCodec(config::passPhrase).decode(text).value_or("");
+            EXPECT_EQ(text.size(), SaveCodec::encodedSize(plain.size()));
+            ASSERT_TRUE(json::accept(plain));
+            EXPECT_TRUE(json::parse(plain).dump() == plain);
+            const std::string spare = std::string(file) + ".spare";
+            if (exists(path(spare))) {
+                EXPECT_TRUE(textOf(spare) == text);
+            }
+        }
+    }
 };
 
 TEST_P(HostileFiles, AreUsedOrSetAsideAndLoseNoProgress)
@@ -315,6 +421,7 @@ TEST_P(HostileFiles, AreUsedOrSetAsideAndLoseNoProgress)
         EXPECT_FALSE(exists(path(damaged)));
     }
     EXPECT_EQ(stored<PlayerRecord>().coins, kCoins);
+    expectWrittenAsTheGameWrites();
 
     const Coins fee = stored<ChampionshipProgress>().champinfo[1].champprize;
     follow("1", scene::kLadder);
@@ -325,14 +432,92 @@ TEST_P(HostileFiles, AreUsedOrSetAsideAndLoseNoProgress)
     expectReadableSaves();
 }
 
+constexpr std::string_view kJournal = "saves.journal";
+
+TEST_F(HostileSaves, ARecordAtTheLoadLimitThatAWinLengthensIsSavedAndSoIsWhatFollows)
+{
+    change<CarList>([](CarList& cars) { cars.driven().hpower = 600; }); // wins when driven well
+    setCoins(123'456);
+    const auto path = [this](std::string_view file) { return options.dataDir / file; };
+    json player = json::parse(runCommand(game(), "load seconddata.json"));
+    player["reputationrace"] = 99'999;
+    player["streetwinsGasTCSon"] = 9;
+    std::ofstream(path(kPlayer)) << paddedBy(player, longestPadding(player));
+    restart();
+    open(scene::kRace);
+    ASSERT_TRUE(Racer(game()).finish());
+    goHome();
+    const int owned = std::ranges::count(stored<CarList>().generalinfo, true, &Car::izbought);
+    visit(scene::kDealer);
+    press("rightbutton");
+    press("buythecar");
+    ASSERT_EQ(std::ranges::count(stored<CarList>().generalinfo, true, &Car::izbought), owned + 1);
+    EXPECT_FALSE(game().saves().isBehind());
+
+    restart();
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_FALSE(exists(path("seconddata.json.damaged")));
+    PlayerRecord grown = stored<PlayerRecord>();
+    EXPECT_EQ(grown.outcomes.of(RaceKind::Street, grown.driving).wins, 10);
+    EXPECT_GE(grown.reputationrace, 100'000);
+    EXPECT_EQ(std::ranges::count(stored<CarList>().generalinfo, true, &Car::izbought), owned + 1);
+    expectReadableSaves();
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Stress, HostileFiles, testing::Values(
     HostileFile{"AMillionEmptyObjectsInAFieldThatNothingReads", kPlayer, withAMillionEmptyObjects, true},
-    HostileFile{"AFileJustUnderTheLargestThatARecordMayBe", kPlayer, justUnderTheLargest, false},
+    HostileFile{"AFileAtTheLoadLimit", kPlayer, atTheLoadLimit, false},
+    HostileFile{"AFileJustPastTheLoadLimit", kPlayer, pastTheLoadLimit, true},
     HostileFile{"AShownTextOf300000Letters", kProgress, withALongPrizeText, true},
     HostileFile{"AFile20BytesUnderTheLimitThatLacksWhatASaveWritesBack", kPlayer, lackingWhatASaveWritesBack,
                 true},
-    HostileFile{"AJournalPastTheLimit", "saves.journal", aJournalPastTheLimit, true}),
+    HostileFile{"AnIndentedCarList", kCars, [](const Records& written) { return indented(written(kCars)); },
+                false},
+    HostileFile{"AnIndentedCarCatalogue", kModels,
+                [](const Records& written) { return indented(written(kModels)); }, false},
+    HostileFile{"AnIndentedPlayer", kPlayer, [](const Records& written) { return indented(written(kPlayer)); },
+                false},
+    HostileFile{"AnIndentedChampionshipProgress", kProgress,
+                [](const Records& written) { return indented(written(kProgress)); }, false},
+    HostileFile{"AnIndentedLineUp", kLineUp, [](const Records& written) { return indented(written(kLineUp)); },
+                false},
+    HostileFile{"AnIndentedPartsCatalogue", kParts,
+                [](const Records& written) { return indented(written(kParts)); }, false},
+    HostileFile{"AnIndentedFittedParts", kFitted,
+                [](const Records& written) { return indented(written(kFitted)); }, false},
+    HostileFile{"ACarListInLines", kCars, [](const Records& written) { return brokenIntoLines(written(kCars)); },
+                false},
+    HostileFile{"ChampionshipProgressWithEscapes", kProgress,
+                [](const Records& written) { return escaped(written(kProgress)); }, false},
+    HostileFile{"AJournalPastTheLimit", kJournal, aJournalPastTheLimit, true},
+    HostileFile{"AJournalWithATextPastTheLimitUnderARecordsNames", kJournal,
+                [](const Records& written) {
+                    return entry("seconddata.json seconddata.json.spare",
+                                 paddedTo(pauper(written), SaveStore::kLargestFile + 1000)) +
+                           entry(kProgress, encoded(written(kProgress)));
+                },
+                true},
+    HostileFile{"AJournalWithATextPastTheLimitUnderAnotherName", kJournal,
+                [](const Records& written) {
+                    return entry("seconddata.json.x", paddedTo(pauper(written), SaveStore::kLargestFile + 1000));
+                },
+                true},
+    HostileFile{"AJournalWithANameThatOnlyBeginsLikeOurs", kJournal,
+                [](const Records& written) { return aFeeUnder("seconddata.jsonEVIL", written); }, true},
+    HostileFile{"AJournalWithANulInAName", kJournal,
+                [](const Records& written) {
+                    return aFeeUnder(std::string_view("seconddata.json\0junk", 20), written);
+                },
+                true},
+    HostileFile{"AJournalWithOneNameManyTimes", kJournal,
+                [](const Records& written) {
+                    std::string journal;
+                    for (int copy = 0; copy < 100; ++copy)
+                        journal += entry(kPlayer, encoded(pauper(written)));
+                    return journal;
+                },
+                true}),
     testing::PrintToStringParamName());
 // clang-format on
 

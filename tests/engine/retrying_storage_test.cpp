@@ -1,0 +1,73 @@
+#include "engine/retrying_storage.h"
+#include "support/memory_storage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+/// Storage in memory that counts what is written to it.
+struct CountingStorage : MemoryStorage {
+    std::size_t written = 0; ///< Bytes.
+
+    std::error_code write(std::string_view name, std::string_view text) override
+    {
+        written += text.size();
+        return MemoryStorage::write(name, text);
+    }
+};
+
+class RetryingStorageTest : public testing::Test {
+protected:
+    /// A journal for two files and a spare, of texts up to ten bytes.
+    static RetryingStorage::Journal journal() { return {"journal", {"first", "first.spare", "second"}, 10}; }
+
+    std::int64_t errorLines()
+    {
+        const auto lines = std::ranges::count(errors.str(), '\n');
+        errors.str("");
+        return lines;
+    }
+
+    CountingStorage disk;
+    std::ostringstream errors;
+};
+
+TEST_F(RetryingStorageTest, AUnitTooLargeToWriteIsRefusedAtOnceAndWhatFollowsIsWritten)
+{
+    RetryingStorage storage(disk, errors, journal());
+    disk.failing = true;
+    EXPECT_FALSE(storage.write("second", "waits"));
+    EXPECT_EQ(errorLines(), 1);
+
+    EXPECT_FALSE(storage.writeUnit({{{"first", "first.spare"}, "fits"}, {{"second"}, "far too large"}}));
+    EXPECT_TRUE(storage.refused());
+    EXPECT_EQ(storage.failure(), std::errc::file_too_large);
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_EQ(storage.read("first"), std::nullopt) << "nothing of the unit waits";
+    EXPECT_EQ(storage.read("second"), "waits");
+
+    disk.failing = false;
+    EXPECT_TRUE(storage.write("first", "later"));
+    EXPECT_FALSE(storage.refused());
+    EXPECT_FALSE(storage.isBehind());
+    EXPECT_EQ(disk.files, (std::map<std::string, std::string>{{"first", "later"}, {"second", "waits"}}));
+    EXPECT_EQ(errorLines(), 0);
+}
+
+TEST_F(RetryingStorageTest, AJournalIsRolledForwardWithoutBeingWrittenAgain)
+{
+    const std::string journalText = "first first.spare\n4\nnew1\nsecond\n4\nnew2\n";
+    disk.files["journal"] = journalText;
+    const RetryingStorage storage(disk, errors, journal());
+    EXPECT_EQ(disk.files, (std::map<std::string, std::string>{
+                              {"first", "new1"}, {"first.spare", "new1"}, {"second", "new2"}}));
+    EXPECT_EQ(disk.written, 12U) << "each text under each of its names, and nothing more";
+    EXPECT_EQ(errorLines(), 0);
+}
+
+} // namespace
+} // namespace engine
