@@ -27,8 +27,8 @@ void mapCar(const RecordFields& row, Car& car, int id, const StockCar& stock)
 {
     row["izbought"].map(car.izbought);
     row["izused"].map(car.izused);
-    // Shown by the dealer and the workshop. A car with no power could not run a race, and the weight's bar
-    // is drawn as long as a figure divided by it: the lightest stock car weighs 900.
+    // Shown by the dealer and the workshop. A car with no power could not run a race, and the weight's bar is
+    // a figure divided by the weight, which a weight below 1 blows up: the stock cars weigh 900 to 2,040.
     constexpr double kSomething = std::numeric_limits<double>::min();
     constexpr double kLightest = 1;
     row["hpower"].mapFigure(car.hpower, kSomething);
