@@ -52,6 +52,17 @@ void Achievements::checkachieve(int justEarned)
     }
 }
 
+void Achievements::unlockEarned()
+{
+    // The records as they stand when the list arrives, since they may change in the meantime.
+    if (GameService* service = context_.gdata.gameservices) {
+        service->loadAchievements(scope_.guard([this](const auto& list) {
+            checkAchieveData(list, Facts{context_.saves.loadRecord<PlayerRecord>(),
+                                         context_.saves.loadRecord<ChampionshipProgress>()});
+        }));
+    }
+}
+
 Rect Achievements::noticeArea(const ScreenMetrics& screen)
 {
     return Rect::from({screen.left, screen.top}, {screen.acw, screen.ach / 4});

@@ -29,6 +29,9 @@ public:
     /// Shows the notice for the achievement of this number, then unlocks every earned one that the service
     /// still lacks, so that an unlock which was lost earlier is made good.
     void checkachieve(int justEarned);
+    /// Unlocks every achievement that the records hold and the service still lacks, and shows no notice: an
+    /// unlock that a closed or killed game never sent is made good once the player has signed in.
+    void unlockEarned();
 
     /// Where the notice stands: a band across the top of the screen, a quarter of its height.
     static engine::Rect noticeArea(const engine::ScreenMetrics& screen);

@@ -51,6 +51,7 @@ void OnlineStart::onGameServicesEvent(const SignInEvent& event)
     } else if (event.name == SignInEvent::Name::Login) {
         context_.gdata.gameservices->openSnapshot(
             kSnapshotName, scope_.guard([this](const SnapshotEvent& opened) { onSnapshotOpened(opened); }));
+        context_.achievements.unlockEarned();
     }
 }
 

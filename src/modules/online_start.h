@@ -8,8 +8,9 @@ namespace game {
 
 struct Context;
 
-/// Starts the survey network, signs the player in and restores their reputations from the cloud. It lasts
-/// for the run, since the answers may come after the menu has gone.
+/// Starts the survey network, signs the player in, restores their reputations from the cloud and unlocks what
+/// the records say they have earned. It lasts for the run, since the answers may come after the menu has
+/// gone.
 class OnlineStart {
 public:
     explicit OnlineStart(Context& context);

@@ -33,8 +33,12 @@ std::optional<LocalProfile> parse(const std::optional<std::string>& text)
 LocalProfile ProfileFile::load()
 {
     const auto text = files_.read(kFile);
-    if (auto profile = parse(text))
+    if (auto profile = parse(text)) {
+        // A kill between the two writes of a save leaves the spare one save behind, or not yet written.
+        if (files_.read(kSpare) != text)
+            files_.write(kSpare, *text);
         return *profile;
+    }
 
     const auto spare = parse(files_.read(kSpare));
     LocalProfile profile = spare.value_or(LocalProfile{});

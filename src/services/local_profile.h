@@ -20,8 +20,9 @@ struct LocalProfile {
     std::map<std::string, Snapshot> snapshots; ///< By name.
 };
 
-/// The profile's file. Like a save file it has a spare copy, which stands in when it is damaged, and a write
-/// that fails is tried again. Either mishap puts one line on `errors`.
+/// The profile's file. Like a save file it has a spare copy, which stands in when it is damaged and is made
+/// level with it at every load, and a write that fails is tried again. Either mishap puts one line on
+/// `errors`.
 class ProfileFile {
 public:
     ProfileFile(engine::Storage& storage, std::ostream& errors) : files_(storage, errors), errors_(errors) {}

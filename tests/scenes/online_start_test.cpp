@@ -1,3 +1,6 @@
+#include "config.h"
+#include "data/achievement.h"
+#include "data/champdata.h"
 #include "support/journey.h"
 
 namespace game {
@@ -10,11 +13,11 @@ using testing::StrictMock;
 
 using SignInListener = std::function<void(const SignInEvent&)>;
 using SnapshotListener = std::function<void(const SnapshotEvent&)>;
+using AchievementsListener = std::function<void(const std::vector<AchievementStatus>&)>;
 
 struct MockGameService : GameService {
     MOCK_METHOD(void, signIn, (SignInListener), (override));
-    MOCK_METHOD(void, loadAchievements, (std::function<void(const std::vector<AchievementStatus>&)>),
-                (override));
+    MOCK_METHOD(void, loadAchievements, (AchievementsListener), (override));
     MOCK_METHOD(void, unlockAchievement, (std::string_view), (override));
     MOCK_METHOD(void, showAchievements, (), (override));
     MOCK_METHOD(void, submitScore, (std::string_view, int), (override));
@@ -43,6 +46,7 @@ protected:
     void logIn()
     {
         EXPECT_CALL(service, openSnapshot("userGameDATA01", _)).WillOnce(SaveArg<1>(&onOpened));
+        EXPECT_CALL(service, loadAchievements).WillOnce(SaveArg<0>(&onAchievements));
         onSignIn({SignInEvent::Name::Login});
     }
 
@@ -62,6 +66,7 @@ protected:
     StrictMock<MockGameService> service;
     SignInListener onSignIn;
     SnapshotListener onOpened;
+    AchievementsListener onAchievements;
 };
 
 TEST_F(Online, SignsInOnceARunAndAgainOnlyWhenTheServiceAsks)
@@ -124,6 +129,28 @@ TEST_F(Online, TheMenusSwitchesDoNotUndoARestore)
     tapPicture("images/music_on.png");
     EXPECT_EQ(stored<PlayerRecord>().musiconoff, Switch::Off);
     EXPECT_EQ(stored<PlayerRecord>().reputationrace, 50);
+}
+
+TEST_F(Online, SigningInUnlocksWhatTheRecordsHoldAndTheServiceStillShowsAsRevealed)
+{
+    openMenu();
+    logIn();
+    using enum AchievementStatus::State;
+    std::vector<AchievementStatus> list{{"not one of ours", Revealed}};
+    for (const std::string_view id : config::achievementIds)
+        list.push_back({std::string(id), Revealed});
+    list.at(achievement::forBadge(1, 4)).state = Unlocked;
+    onAchievements(list); // fresh records hold nothing
+
+    change<PlayerRecord>([](PlayerRecord& player) { player.streetfirstlose = true; });
+    change<ChampionshipProgress>([](ChampionshipProgress& progress) {
+        progress.champinfo[1].badge[4] = true;
+        progress.champinfo[3].badge[5] = true;
+    });
+    EXPECT_CALL(service, unlockAchievement(config::achievementIds[achievement::kFirstLoss - 1]));
+    EXPECT_CALL(service, unlockAchievement(config::achievementIds[achievement::forBadge(3, 5) - 1]));
+    onAchievements(list);
+    EXPECT_THAT(texts(), testing::Not(testing::Contains("ACHIEVEMENT UNLOCKED!")));
 }
 
 TEST_F(Online, TheOfflineServiceKeepsTheSnapshotForTheNextRun)

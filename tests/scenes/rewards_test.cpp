@@ -1,9 +1,16 @@
+#include "config.h"
+#include "data/achievement.h"
 #include "data/cardata.h"
 #include "data/champdata.h"
 #include "playtest/racer.h"
 #include "support/brittle_storage.h"
 #include "support/journey.h"
 #include "ui/theme.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
 
 namespace game {
 namespace {
@@ -110,6 +117,30 @@ protected:
                 }
             }
         }
+    }
+
+    /// Starts a first run in a folder of its own, in the strong car, and signs in at the menu.
+    void startAfresh(const std::string& folderName)
+    {
+        options.dataDir = folder.path() / folderName;
+        restart();
+        change<CarList>([](CarList& cars) { cars.driven().hpower = 600; });
+        open(scene::kMenu);
+        follow("gotolevels", scene::kRaceKinds);
+    }
+
+    /// Drives the race to the frame in which it ends, at the finish.
+    void raceToTheEnd(bool well)
+    {
+        ASSERT_EQ(Racer(game(), well ? Racer::Style{} : Racer::dawdling()).finish(), well);
+        stepUntil([this] { return state().race.racestarted && !state().race.gameActive; });
+    }
+
+    std::string onDisk(const std::string& name) const
+    {
+        std::ostringstream text;
+        text << std::ifstream(options.dataDir / name).rdbuf();
+        return text.str();
     }
 
     /// The texts of the game service's screen behind this button of the menu.
@@ -317,31 +348,78 @@ TEST_F(Rewards, ABadgeThatNeverReachedTheServiceIsUnlockedWithTheNextAchievement
     EXPECT_EQ(images(picture::kTrophy).size(), 1U);
 }
 
-TEST_F(Rewards, AFirstWinWhoseUnlockAKillTookIsUnlockedWithTheFirstLoss)
+TEST_F(Rewards, AnAchievementWhoseUnlockAClosedGameNeverSentIsUnlockedAtTheNextStart)
+{
+    enum class Earned { FirstWin, FirstLoss, Badge };
+    for (const Earned earned : {Earned::FirstWin, Earned::FirstLoss, Earned::Badge}) {
+        for (const int frames : {0, 40, 119}) {
+            const std::string name =
+                "earned" + std::to_string(static_cast<int>(earned)) + "closed" + std::to_string(frames);
+            SCOPED_TRACE(name);
+            startAfresh(name);
+            if (earned == Earned::Badge) {
+                change<ChampionshipProgress>([](ChampionshipProgress& progress) {
+                    progress.current().activated = true;
+                    progress.current().currentrace = progress.current().maxraces;
+                });
+                state().setup.racekind = RaceKind::Championship;
+                open(scene::kRace);
+            } else {
+                startSeries();
+            }
+            raceToTheEnd(earned != Earned::FirstLoss);
+            if (earned == Earned::Badge)
+                stepUntil([this] { return game().overlay() == "interstitial"; });
+            game().step(frames);
+            if (earned == Earned::Badge) {
+                EXPECT_EQ(game().overlay(), "interstitial");
+            } else {
+                EXPECT_FALSE(game().find("gotonextlevel")) << "the card is up already";
+            }
+
+            restart();
+            open(scene::kMenu);
+            game().step(5);
+            EXPECT_THAT(texts(), Not(Contains(kNotice)));
+            EXPECT_THAT(serviceScreen("achievements"), Contains("1 / 152"));
+        }
+    }
+}
+
+TEST_F(Rewards, AFirstWinKilledAtAnyOfItsWritesIsUnlockedAtTheNextStartInTheProfileAndItsSpare)
 {
     BrittleStorage* storage = nullptr;
-    options.storage = [&storage](engine::Storage& disk) {
-        auto brittle = std::make_unique<BrittleStorage>(disk);
-        storage = brittle.get();
-        return brittle;
+    // Gives the writes that the first win made after the end of its race, which booked it: all are the
+    // profile's.
+    const auto winFirst = [&](const std::string& folderName, std::optional<int> writesLeft) {
+        options.storage = [&storage](engine::Storage& disk) {
+            auto brittle = std::make_unique<BrittleStorage>(disk);
+            storage = brittle.get();
+            return brittle;
+        };
+        startAfresh(folderName);
+        options.storage = nullptr;
+        startSeries();
+        raceToTheEnd(true);
+        const int before = storage->changes;
+        storage->changesLeft = writesLeft;
+        waitForPanel();
+        game().step(kNoticeFrames);
+        return storage->changes - before;
     };
-    restart();
-    open(scene::kMenu); // which signs in
-    follow("gotolevels", scene::kRaceKinds);
-    startSeries();
-    ASSERT_TRUE(Racer(game()).finish());
-    storage->changesLeft = 0; // killed once the race is booked
-    waitForPanel();
 
-    options.storage = nullptr;
-    restart();
-    EXPECT_TRUE(stored<PlayerRecord>().streetfirstwin);
-    EXPECT_THAT(serviceScreen("achievements"), Contains("0 / 152"));
-    follow("gotolevels", scene::kRaceKinds);
-    startSeries();
-    jumpTheStart();
-    EXPECT_THAT(texts(), Contains(kNotice));
-    EXPECT_THAT(serviceScreen("achievements"), Contains("2 / 152"));
+    const int writes = winFirst("unbroken", std::nullopt);
+    ASSERT_GE(writes, 4) << "the score and the unlock, each in the profile and its spare";
+    for (int killedAt = 0; killedAt < writes; ++killedAt) {
+        SCOPED_TRACE("killed at write " + std::to_string(killedAt) + " of " + std::to_string(writes));
+        winFirst("killed" + std::to_string(killedAt), killedAt);
+        restart();
+        ASSERT_TRUE(stored<PlayerRecord>().streetfirstwin);
+        EXPECT_THAT(serviceScreen("achievements"), Contains("1 / 152"));
+        const std::string profile = onDisk("gameservice.profile");
+        EXPECT_THAT(profile, testing::HasSubstr(config::achievementIds[achievement::kFirstWin - 1]));
+        EXPECT_EQ(onDisk("gameservice.profile.spare"), profile);
+    }
 }
 
 TEST_F(Rewards, ARestoreThatArrivesDuringTheRaceIsKept)

@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <sstream>
+#include <string>
 
 namespace game {
 namespace {
@@ -27,6 +29,25 @@ TEST_F(Profile, ADamagedFileIsKeptAndItsSpareStandsIn)
         EXPECT_EQ(storage.files["gameservice.profile.damaged"], damage);
     }
     EXPECT_THAT(errors.str(), testing::HasSubstr("spare copy"));
+}
+
+TEST_F(Profile, ASpareThatABrokenSaveLeftBehindOrMissingIsBroughtLevel)
+{
+    ProfileFile(storage, errors).save({.unlocked = {"first"}});
+    const std::string behind = storage.files["gameservice.profile.spare"];
+    ProfileFile(storage, errors).save({.unlocked = {"first", "second"}});
+    const std::string profile = storage.files["gameservice.profile"];
+
+    for (const std::optional<std::string>& spare : {std::optional(behind), std::optional<std::string>()}) {
+        if (spare)
+            storage.files["gameservice.profile.spare"] = *spare;
+        else
+            storage.files.erase("gameservice.profile.spare");
+        EXPECT_THAT(load().unlocked, ElementsAre("first", "second"));
+        EXPECT_EQ(storage.files["gameservice.profile.spare"], profile) << spare.value_or("no spare");
+        EXPECT_EQ(storage.files["gameservice.profile"], profile);
+    }
+    EXPECT_EQ(errors.str(), "");
 }
 
 TEST_F(Profile, AFailedWriteIsMadeGood)
