@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::string_view kFile = "gameservice.profile";
 constexpr std::string_view kSpare = "gameservice.profile.spare";
-constexpr std::string_view kDamaged = "gameservice.profile.damaged";
 
 std::optional<LocalProfile> parse(const std::optional<std::string>& text)
 {
@@ -43,9 +42,9 @@ LocalProfile ProfileFile::load()
     const auto spare = parse(files_.read(kSpare));
     LocalProfile profile = spare.value_or(LocalProfile{});
     if (text) {
-        errors_ << kFile << " is damaged: kept it as " << kDamaged << " and went back to "
-                << (spare ? "its spare copy" : "an empty profile") << '\n';
-        files_.write(kDamaged, *text);
+        const std::optional<std::string> kept = files_.setAside(kFile, *text);
+        errors_ << kFile << " is damaged: " << (kept ? "kept it as " + *kept : "could not keep it")
+                << " and went back to " << (spare ? "its spare copy" : "an empty profile") << '\n';
         save(profile);
     }
     return profile;

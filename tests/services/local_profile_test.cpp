@@ -27,8 +27,18 @@ TEST_F(Profile, ADamagedFileIsKeptAndItsSpareStandsIn)
         storage.files["gameservice.profile"] = damage;
         EXPECT_THAT(load().unlocked, ElementsAre("first")) << damage;
         EXPECT_EQ(storage.files["gameservice.profile.damaged"], damage);
+        storage.files.erase("gameservice.profile.damaged");
     }
-    EXPECT_THAT(errors.str(), testing::HasSubstr("spare copy"));
+    EXPECT_THAT(errors.str(),
+                testing::HasSubstr("kept it as gameservice.profile.damaged and went back to its "
+                                   "spare copy"));
+
+    errors.str("");
+    storage.files["gameservice.profile"] = "[]";
+    storage.failing = true;
+    EXPECT_THAT(load().unlocked, ElementsAre("first"));
+    EXPECT_THAT(errors.str(), testing::HasSubstr("could not keep it"));
+    EXPECT_FALSE(storage.files.contains("gameservice.profile.damaged"));
 }
 
 TEST_F(Profile, ASpareThatABrokenSaveLeftBehindOrMissingIsBroughtLevel)
