@@ -15,13 +15,19 @@ namespace {
 
 constexpr std::string_view kFile = "gameservice.profile";
 constexpr std::string_view kSpare = "gameservice.profile.spare";
+/// Far more than play ever adds to a profile: every achievement, a score and a snapshot of reputations.
+constexpr std::size_t kRoomToGrow = 64 << 10;
 
+/// Nothing unless the text is a profile that can still be saved once play has added to it.
 std::optional<LocalProfile> parse(const std::optional<std::string>& text)
 {
     if (!text)
         return std::nullopt;
     try {
-        return nlohmann::json::parse(*text).get<LocalProfile>();
+        auto profile = nlohmann::json::parse(*text).get<LocalProfile>();
+        if (nlohmann::json(profile).dump().size() > engine::Storage::kLargestText - kRoomToGrow)
+            return std::nullopt;
+        return profile;
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "support/memory_storage.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <sstream>
@@ -39,6 +40,23 @@ TEST_F(Profile, ADamagedFileIsKeptAndItsSpareStandsIn)
     EXPECT_THAT(load().unlocked, ElementsAre("first"));
     EXPECT_THAT(errors.str(), testing::HasSubstr("could not keep it"));
     EXPECT_FALSE(storage.files.contains("gameservice.profile.damaged"));
+}
+
+TEST_F(Profile, OneTooLargeToSaveOnceItHasGrownGivesWayToItsSpare)
+{
+    ProfileFile(storage, errors).save({.unlocked = {"first"}});
+    const nlohmann::json huge{
+        {"unlocked", {"first"}},
+        {"bestScores", nlohmann::json::object()},
+        {"snapshots", {{"notes", {{"contents", ""}, {"description", std::string((4 << 20) - 1000, 'x')}}}}}};
+    storage.files["gameservice.profile"] = huge.dump();
+    ProfileFile file(storage, errors);
+    LocalProfile profile = file.load();
+    EXPECT_TRUE(profile.snapshots.empty());
+    profile.unlocked.insert("second");
+    file.save(profile);
+    EXPECT_THAT(load().unlocked, ElementsAre("first", "second"));
+    EXPECT_THAT(errors.str(), testing::HasSubstr("gameservice.profile is damaged"));
 }
 
 TEST_F(Profile, ASpareThatABrokenSaveLeftBehindOrMissingIsBroughtLevel)
