@@ -173,7 +173,10 @@ RecordFields RecordFields::reserved() const
 {
     if (!place_)
         return *this;
-    return {place_, place_->is_null() ? direction_ : Direction::Skip, name_};
+    if (!place_->is_null())
+        return skipped();
+    // Start values that play never changes, so they are as wide as they are.
+    return {place_, widening() ? Direction::Write : direction_, name_};
 }
 
 void RecordFields::mapNumber(double& value, double least, double most, double widest) const

@@ -59,7 +59,9 @@ std::string fromBase64(std::string_view text)
 {
     constexpr std::string_view kWhiteSpace = " \t\r\n";
     std::string letters;
-    if (text.find_first_of(kWhiteSpace) != std::string_view::npos) {
+    // A search for each letter on its own is quicker than one for any of them.
+    if (std::ranges::any_of(kWhiteSpace,
+                            [text](char blank) { return text.find(blank) != std::string_view::npos; })) {
         std::ranges::copy_if(text, std::back_inserter(letters), [kWhiteSpace](char letter) {
             return kWhiteSpace.find(letter) == std::string_view::npos;
         });

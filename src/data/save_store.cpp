@@ -94,16 +94,17 @@ struct SaveStore::Slot {
     }
 
     /// `recordIn`, which must still be readable once saved, however wide play makes its figures. Leaves
-    /// `source` as a save writes it, with what it lacked filled in.
-    std::any savedRecordIn(json& source) const
+    /// `source` as a save writes it, with what it lacked filled in, and gives that text too.
+    std::pair<std::any, std::string> savedRecordIn(json& source) const
     {
         std::any read = recordIn(source);
-        json widest = source;
-        mapFields(read, {widest, Direction::Widest});
-        if (SaveCodec::encodedSize(widest.dump().size()) > kLargestFile)
+        // Widened where it stands, since copying a large file costs more; writing it then puts back every
+        // field that widening changed.
+        mapFields(read, {source, Direction::Widest});
+        if (SaveCodec::encodedSize(source.dump().size()) > kLargestFile)
             throw DamagedRecord("it could grow too large to save");
         mapFields(read, {source, Direction::Write});
-        return read;
+        return {std::move(read), source.dump()};
     }
 
     bool isUsable()
@@ -278,11 +279,11 @@ void SaveStore::save(Slot& slot, std::any record)
 bool SaveStore::decode(Slot& slot, const std::string& text) const
 {
     const std::optional<std::string> plain = codec_.decode(text);
-    json document = parsed(plain.value_or(""));
+    json document = parsed(plain ? std::string_view(*plain) : std::string_view());
     if (document.is_discarded())
         throw DamagedRecord("it does not decode");
-    slot.record = slot.savedRecordIn(document);
-    const std::string written = document.dump();
+    auto [record, written] = slot.savedRecordIn(document);
+    slot.record = std::move(record);
     slot.document = std::move(document);
     return text.size() == SaveCodec::encodedSize(written.size()) && plain == written;
 }
