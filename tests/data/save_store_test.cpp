@@ -351,7 +351,7 @@ TEST_F(SaveStoreTest, AFileIsTakenOnlyWithRoomForEveryFigureAtItsWidestAndThenEv
     }
     ASSERT_TRUE(takes(taken));
 
-    PlayerRecord widest = saves->loadRecord<PlayerRecord>();
+    auto widest = saves->loadRecord<PlayerRecord>();
     widest.coins = Coins::kCeiling;
     widest.reputationrace = widest.reputationchamp = widest.reputationstory = INT_MAX;
     for (const RaceKind kind : {RaceKind::Street, RaceKind::Story, RaceKind::Championship}) {

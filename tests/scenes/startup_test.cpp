@@ -141,12 +141,12 @@ TEST_F(DamagedStart, AFolderWhereAFileOfOursGoesIsSetAsideAtTheStartOrWhenAWrite
                                                                 {"saves.journal.tmp", false, true},
                                                                 {"settingsstable1.json.tmp", true, false}}) {
         SCOPED_TRACE(name);
-        const auto makeFolder = [&] {
+        const auto makeFolder = [&, name = name] {
             std::filesystem::remove(file(name));
             std::filesystem::create_directories(file(name) / "inside");
             std::ofstream{file(name) / "inside" / "notes.txt"} << "not ours";
         };
-        const auto setAside = [&](const char* suffix) {
+        const auto setAside = [&, name = name](const char* suffix) {
             return is_directory(file(std::string(name) + suffix));
         };
         makeFolder();

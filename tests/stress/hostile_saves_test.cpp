@@ -447,7 +447,7 @@ TEST_F(HostileSaves, ARecordAtTheLoadLimitThatAWinLengthensIsSavedAndSoIsWhatFol
     open(scene::kRace);
     ASSERT_TRUE(Racer(game()).finish());
     goHome();
-    const int owned = std::ranges::count(stored<CarList>().generalinfo, true, &Car::izbought);
+    const auto owned = std::ranges::count(stored<CarList>().generalinfo, true, &Car::izbought);
     visit(scene::kDealer);
     press("rightbutton");
     press("buythecar");
@@ -457,7 +457,7 @@ TEST_F(HostileSaves, ARecordAtTheLoadLimitThatAWinLengthensIsSavedAndSoIsWhatFol
     restart();
     EXPECT_EQ(errors.str(), "");
     EXPECT_FALSE(exists(path("seconddata.json.damaged")));
-    PlayerRecord grown = stored<PlayerRecord>();
+    auto grown = stored<PlayerRecord>();
     EXPECT_EQ(grown.outcomes.of(RaceKind::Street, grown.driving).wins, 10);
     EXPECT_GE(grown.reputationrace, 100'000);
     EXPECT_EQ(std::ranges::count(stored<CarList>().generalinfo, true, &Car::izbought), owned + 1);
