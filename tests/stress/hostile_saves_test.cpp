@@ -306,6 +306,13 @@ std::string indented(const json& record)
     return SaveCodec(config::passPhrase).encode(record.dump(4));
 }
 
+/// Makes a row's file from the record that the game wrote in it.
+template <const std::string_view& File, std::string (*Make)(const json& record)>
+std::string remade(const Records& written)
+{
+    return Make(written(File));
+}
+
 /// In lines of 76 letters, as a mail carries Base64.
 std::string brokenIntoLines(const json& record)
 {
@@ -472,24 +479,15 @@ INSTANTIATE_TEST_SUITE_P(Stress, HostileFiles, testing::Values(
     HostileFile{"AShownTextOf300000Letters", kProgress, withALongPrizeText, true},
     HostileFile{"AFile20BytesUnderTheLimitThatLacksWhatASaveWritesBack", kPlayer, lackingWhatASaveWritesBack,
                 true},
-    HostileFile{"AnIndentedCarList", kCars, [](const Records& written) { return indented(written(kCars)); },
-                false},
-    HostileFile{"AnIndentedCarCatalogue", kModels,
-                [](const Records& written) { return indented(written(kModels)); }, false},
-    HostileFile{"AnIndentedPlayer", kPlayer, [](const Records& written) { return indented(written(kPlayer)); },
-                false},
-    HostileFile{"AnIndentedChampionshipProgress", kProgress,
-                [](const Records& written) { return indented(written(kProgress)); }, false},
-    HostileFile{"AnIndentedLineUp", kLineUp, [](const Records& written) { return indented(written(kLineUp)); },
-                false},
-    HostileFile{"AnIndentedPartsCatalogue", kParts,
-                [](const Records& written) { return indented(written(kParts)); }, false},
-    HostileFile{"AnIndentedFittedParts", kFitted,
-                [](const Records& written) { return indented(written(kFitted)); }, false},
-    HostileFile{"ACarListInLines", kCars, [](const Records& written) { return brokenIntoLines(written(kCars)); },
-                false},
-    HostileFile{"ChampionshipProgressWithEscapes", kProgress,
-                [](const Records& written) { return escaped(written(kProgress)); }, false},
+    HostileFile{"AnIndentedCarList", kCars, remade<kCars, indented>, false},
+    HostileFile{"AnIndentedCarCatalogue", kModels, remade<kModels, indented>, false},
+    HostileFile{"AnIndentedPlayer", kPlayer, remade<kPlayer, indented>, false},
+    HostileFile{"AnIndentedChampionshipProgress", kProgress, remade<kProgress, indented>, false},
+    HostileFile{"AnIndentedLineUp", kLineUp, remade<kLineUp, indented>, false},
+    HostileFile{"AnIndentedPartsCatalogue", kParts, remade<kParts, indented>, false},
+    HostileFile{"AnIndentedFittedParts", kFitted, remade<kFitted, indented>, false},
+    HostileFile{"ACarListInLines", kCars, remade<kCars, brokenIntoLines>, false},
+    HostileFile{"ChampionshipProgressWithEscapes", kProgress, remade<kProgress, escaped>, false},
     HostileFile{"AJournalPastTheLimit", kJournal, aJournalPastTheLimit, true},
     HostileFile{"AJournalWithATextPastTheLimitUnderARecordsNames", kJournal,
                 [](const Records& written) {
