@@ -134,9 +134,10 @@ void RecordFields::mapLabel(std::string& text) const
         return;
     }
     // Play may put in its place any text of the game's, of up to `kLongestText` letters of up to four bytes
-    // each. Both together take more room than either.
+    // each: the wider of that and the text that it holds now, as it is written with its escapes.
     constexpr std::size_t kLongestUtf8Letter = 4;
-    *place_ = text + std::string(kLongestUtf8Letter * kLongestText, 'x');
+    const std::size_t written = nlohmann::json(text).dump().size() - 2;
+    *place_ = std::string(std::max(written, kLongestUtf8Letter * kLongestText), 'x');
 }
 
 void RecordFields::map(std::string& text) const

@@ -157,6 +157,11 @@ engine::RetryingStorage::Journal journalFor(const Slots& slots)
         names.emplace_back(slot.file.name);
         if (slot.isProgress())
             names.push_back(slot.spareName());
+        // A text's lines: its names, its length, and the line break after it.
+        const std::size_t lines = slot.file.name.size() + 1 + slot.spareName().size() + 1 +
+                                  std::to_string(SaveStore::kLargestFile).size() + 1 + 1;
+        if (lines > SaveStore::kJournalLines)
+            throw std::logic_error("a journal of every save file would be too large to read");
     }
     if (names.size() > SaveStore::kJournalTexts)
         throw std::logic_error("a journal of every save file would be too large to read");

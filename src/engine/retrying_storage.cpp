@@ -186,11 +186,11 @@ void RetryingStorage::rollForward()
 std::optional<std::string> RetryingStorage::setAside(std::string_view name, const std::string& text)
 {
     const std::string aside = freeNameBeside(name);
-    // An empty text is moved. One that cannot be moved leaves an empty copy, which at least tells that
-    // something was there.
-    if (text.empty() && !storage_.rename(name, aside))
-        return aside;
-    if (change(aside, [&] { return storage_.write(aside, text); }))
+    if (!text.empty())
+        return change(aside, [&] { return storage_.write(aside, text); }) ? std::nullopt
+                                                                          : std::optional(aside);
+    // Moved, unread. A move that is not known to outlast a power cut has still been made.
+    if (storage_.rename(name, aside) && !storage_.read(aside))
         return std::nullopt;
     return aside;
 }

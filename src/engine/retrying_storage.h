@@ -57,7 +57,8 @@ public:
     /// Keeps a damaged text beside its file under the first free name of "NAME.damaged", "NAME.damaged2" and
     /// so on, and gives that name, or nothing when it could not be kept. It is a copy, since a file that is
     /// missing for a moment would be taken for a new one after a kill; but an empty text may be no file that
-    /// can be read, so that is only renamed, unread. It is written at once, and never waits: it is no save.
+    /// can be read, or one too large to read, so that is only moved, unread. It is written at once, and never
+    /// waits: it is no save.
     std::optional<std::string> setAside(std::string_view name, const std::string& text);
 
     /// Whether something is still waiting to be written.

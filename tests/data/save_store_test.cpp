@@ -2,6 +2,7 @@
 #include "data/cardata.h"
 #include "data/champdata.h"
 #include "data/imprdataoncar.h"
+#include "data/record_fields.h"
 #include "data/save_store.h"
 #include "data/seconddata.h"
 #include "support/brittle_storage.h"
@@ -11,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include <climits>
+#include <functional>
+#include <limits>
 #include <sstream>
 
 namespace game {
@@ -71,6 +74,9 @@ protected:
         EXPECT_TRUE(saves->loadRecord<ChampionshipProgress>().champinfo[25].badge[6]);
         EXPECT_EQ(saves->loadRecord<FittedParts>().nitrolevel(5), 7);
     }
+
+    template <class Record>
+    std::size_t grownFromTheLoadLimit(const std::function<void(Record&)>& widen);
 
     void expectRecoveryFrom(const std::string& file, const std::string& damagedText)
     {
@@ -331,17 +337,18 @@ TEST_F(SaveStoreTest, AFailedWriteIsReportedAndTriedAgainAtTheNextSaveAndAtExit)
     EXPECT_EQ(stored("seconddata.json.spare")["coins"], 300);
 }
 
-TEST_F(SaveStoreTest, AFileIsTakenOnlyWithRoomForEveryFigureAtItsWidestAndThenEverySaveOfItFits)
+/// A file padded, in a field that nothing reads, as far as a start still takes it. Gives the size of the
+/// file once `widen` has set what play changes in its record as wide as that can be, and it is saved.
+template <class Record>
+std::size_t SaveStoreTest::grownFromTheLoadLimit(const std::function<void(Record&)>& widen)
 {
-    // Counters that a win lengthens, and a field that nothing reads, padded as far as a start takes it.
-    json player = stored(kPlayer);
-    player["reputationrace"] = 99'999;
-    player["streetwinsGasTCSon"] = 9;
+    const std::string file(Record::kFile.name);
+    json document = stored(file.c_str());
     const auto takes = [&](std::size_t padding) {
-        player["notes"] = std::string(padding, 'x');
-        storage.files[kPlayer] = codec.encode(player.dump());
+        document["notes"] = std::string(padding, 'x');
+        storage.files[file] = codec.encode(document.dump());
         restart();
-        coins();
+        saves->loadRecord<Record>();
         return errorLines() == 0;
     };
     std::size_t taken = 0;
@@ -349,26 +356,56 @@ TEST_F(SaveStoreTest, AFileIsTakenOnlyWithRoomForEveryFigureAtItsWidestAndThenEv
         const std::size_t middle = (taken + refused) / 2;
         (takes(middle) ? taken : refused) = middle;
     }
-    ASSERT_TRUE(takes(taken));
+    EXPECT_TRUE(takes(taken));
 
-    auto widest = saves->loadRecord<PlayerRecord>();
-    widest.coins = Coins::kCeiling;
-    widest.reputationrace = widest.reputationchamp = widest.reputationstory = INT_MAX;
-    for (const RaceKind kind : {RaceKind::Street, RaceKind::Story, RaceKind::Championship}) {
-        for (const ControlMethod method :
-             {ControlMethod::GearsOnly, ControlMethod::GasOnly, ControlMethod::GearsAndGas}) {
-            for (const TractionControl traction : {TractionControl::On, TractionControl::Off})
-                widest.outcomes.of(kind, {method, traction}) = {INT_MAX, INT_MAX};
-        }
-    }
-    saves->saveRecord(widest);
+    auto grown = saves->loadRecord<Record>();
+    widen(grown);
+    saves->saveRecord(grown);
     EXPECT_FALSE(saves->isBehind());
     EXPECT_EQ(errorLines(), 0);
-    // Every field of this record can reach its widest, so the room allowed is all used.
-    EXPECT_GT(storage.files[kPlayer].size(), SaveStore::kLargestFile - 24);
     restart();
-    EXPECT_EQ(coins(), Coins::kCeiling);
-    EXPECT_EQ(errorLines(), 0);
+    EXPECT_TRUE(json::parse(saves->loadJson(file)) == stored(file.c_str()));
+    EXPECT_EQ(errorLines(), 0) << "read back as it was saved";
+    return storage.files[file].size();
+}
+
+TEST_F(SaveStoreTest, AFileIsTakenOnlyWithRoomForEveryFigureAtItsWidestAndThenEverySaveOfItFits)
+{
+    const std::size_t player = grownFromTheLoadLimit<PlayerRecord>([](PlayerRecord& widest) {
+        widest.coins = Coins::kCeiling;
+        widest.reputationrace = widest.reputationchamp = widest.reputationstory = INT_MAX;
+        for (const RaceKind kind : {RaceKind::Street, RaceKind::Story, RaceKind::Championship}) {
+            for (const ControlMethod method :
+                 {ControlMethod::GearsOnly, ControlMethod::GasOnly, ControlMethod::GearsAndGas}) {
+                for (const TractionControl traction : {TractionControl::On, TractionControl::Off})
+                    widest.outcomes.of(kind, {method, traction}) = {INT_MAX, INT_MAX};
+            }
+        }
+    });
+    // Every field of this record can reach its widest, so the room allowed is all used.
+    EXPECT_GT(player, SaveStore::kLargestFile - 24);
+
+    grownFromTheLoadLimit<CarList>([](CarList& widest) {
+        constexpr double kWidestFigure = 999'999.1234567891;
+        constexpr double kWidestReal = -std::numeric_limits<double>::min();
+        for (int id = 1; id <= kCarCount; ++id) {
+            Car& car = widest.generalinfo[id];
+            car.hpower = car.topspeed = car.weight = car.handling = kWidestFigure;
+            for (const PartKindInfo& info : kPartKinds)
+                car.previous[info.kind] = kWidestReal;
+            CarLook& look = widest.upgradelook[id];
+            look.color1 = look.color2 = look.color3 = kWidestReal;
+        }
+        widest.boughtcars = kWidestReal;
+    });
+    grownFromTheLoadLimit<ChampionshipProgress>([](ChampionshipProgress& widest) {
+        std::string label;
+        for (std::size_t letter = 0; letter < RecordFields::kLongestText; ++letter)
+            label += "\xf0\x9f\x8f\x81"; // four bytes
+        widest.currentchampname = label;
+        for (int number = 1; number <= kChampionshipCount; ++number)
+            widest.champinfo[number].champprize = Coins::kCeiling;
+    });
 }
 
 TEST_F(SaveStoreTest, ARetryNeverBringsBackAnOlderSave)

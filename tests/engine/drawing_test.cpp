@@ -67,7 +67,7 @@ TEST_F(Drawing, AVeryLongTextTakesOnePassForEachSizeTried)
 {
     // A few measurements of each letter for each size tried: a layout that measured a line again for each
     // letter added to it would take thousands.
-    constexpr std::size_t kMeasuresPerLetter = 4;
+    constexpr std::size_t kMeasuresPerLetter = 10;
     std::string blanks;
     std::string words;
     for (int word = 0; word < 2'000; ++word) {

@@ -69,5 +69,21 @@ TEST_F(RetryingStorageTest, AJournalIsRolledForwardWithoutBeingWrittenAgain)
     EXPECT_EQ(errorLines(), 0);
 }
 
+TEST_F(RetryingStorageTest, AJournalThatCannotBeMovedAsideIsNotSaidToBeKept)
+{
+    /// Where every name stays as it is, though texts can be written.
+    struct Unmovable : MemoryStorage {
+        std::error_code rename(std::string_view, std::string_view) override
+        {
+            return std::make_error_code(std::errc::device_or_resource_busy);
+        }
+    };
+    Unmovable stuck;
+    stuck.files["journal"] = "junk";
+    const RetryingStorage storage(stuck, errors, journal());
+    EXPECT_EQ(errors.str(), "journal is damaged: could not keep it and left the files as they are\n");
+    EXPECT_EQ(stuck.files, (std::map<std::string, std::string>{{"journal", "junk"}}));
+}
+
 } // namespace
 } // namespace engine
