@@ -200,7 +200,8 @@ void RecordFields::requirePresent() const
 
 void RecordFields::mapWhole(double& value, double least, double most) const
 {
-    mapNumber(value, least, most, wider(least, most));
+    // Only a widening writes the widest, so only a widening works it out.
+    mapNumber(value, least, most, widening() ? wider(least, most) : 0);
     require(isWhole(value));
 }
 

@@ -153,6 +153,7 @@ template <class Slots>
 engine::RetryingStorage::Journal journalFor(const Slots& slots)
 {
     std::vector<std::string> names;
+    bool fits = true;
     for (const auto& slot : slots) {
         names.emplace_back(slot.file.name);
         if (slot.isProgress())
@@ -160,10 +161,9 @@ engine::RetryingStorage::Journal journalFor(const Slots& slots)
         // A text's lines: its names, its length, and the line break after it.
         const std::size_t lines = slot.file.name.size() + 1 + slot.spareName().size() + 1 +
                                   std::to_string(SaveStore::kLargestFile).size() + 1 + 1;
-        if (lines > SaveStore::kJournalLines)
-            throw std::logic_error("a journal of every save file would be too large to read");
+        fits = fits && lines <= SaveStore::kJournalLines;
     }
-    if (names.size() > SaveStore::kJournalTexts)
+    if (!fits || names.size() > SaveStore::kJournalTexts)
         throw std::logic_error("a journal of every save file would be too large to read");
     return {std::string(kJournal), std::move(names), SaveStore::kLargestFile};
 }
