@@ -147,10 +147,11 @@ namespace {
 /// Where a unit of several files waits until all of them are written.
 constexpr std::string_view kJournal = "saves.journal";
 
-/// The journal may name the save files and the progress files' spares, and no others; and it holds no file
-/// larger than a record may be.
+/// The journal may name the save files and the progress files' spares, and no others; it holds no file
+/// larger than a record may be; and each of its texts must be one that a load takes.
 template <class Slots>
-engine::RetryingStorage::Journal journalFor(const Slots& slots)
+engine::RetryingStorage::Journal journalFor(const Slots& slots,
+                                            std::function<bool(const engine::RetryingStorage::Copies&)> judge)
 {
     std::vector<std::string> names;
     bool fits = true;
@@ -165,7 +166,7 @@ engine::RetryingStorage::Journal journalFor(const Slots& slots)
     }
     if (!fits || names.size() > SaveStore::kJournalTexts)
         throw std::logic_error("a journal of every save file would be too large to read");
-    return {std::string(kJournal), std::move(names), SaveStore::kLargestFile};
+    return {std::string(kJournal), std::move(names), SaveStore::kLargestFile, std::move(judge)};
 }
 
 } // namespace
@@ -177,8 +178,8 @@ SaveStore::SaveStore(engine::Storage& storage, std::ostream& errors)
              Slot::of<PlayerRecord>(), Slot::of<ChampionshipProgress>(),
              Slot::of<LineUp>(),       Slot::of<PartsCatalogue>(),
              Slot::of<FittedParts>()},
-      files_(storage, errors, journalFor(slots_)),
-      behind_(files_.isBehind())
+      files_(storage, errors,
+             journalFor(slots_, [this](const auto& copies) { return holdsAsItShould(copies); }))
 {}
 
 SaveStore::~SaveStore() = default;
@@ -209,7 +210,7 @@ void SaveStore::asOneSave(const std::function<void()>& action)
         for (Slot* slot : *unit_)
             unit.push_back(copiesOf(*slot, slot->isProgress() && slot->isUsable()));
         unit_.reset();
-        store(std::move(unit));
+        files_.writeUnit(std::move(unit));
     };
     try {
         action();
@@ -264,7 +265,7 @@ const std::any& SaveStore::load(Slot& slot)
             write(slot, slot.isProgress());
         // A kill between the two writes of a save leaves the spare one save behind.
         else if (slot.isProgress() && files_.read(slot.spareName()) != text)
-            store({{{slot.spareName()}, *text}});
+            files_.writeUnit({{{slot.spareName()}, *text}});
     } catch (const DamagedRecord& damage) {
         recover(slot, text, damage.what());
     }
@@ -281,16 +282,49 @@ void SaveStore::save(Slot& slot, std::any record)
         unit_->push_back(&slot);
 }
 
-bool SaveStore::decode(Slot& slot, const std::string& text) const
+/// A file's text as a load takes it.
+struct SaveStore::Decoded {
+    std::any record;
+    json document;
+    bool asTheGameWrites = false; ///< The text is the one that the game writes for what it holds.
+};
+
+SaveStore::Decoded SaveStore::decoded(const Slot& slot, std::string_view text) const
 {
     const std::optional<std::string> plain = codec_.decode(text);
     json document = parsed(plain ? std::string_view(*plain) : std::string_view());
     if (document.is_discarded())
         throw DamagedRecord("it does not decode");
     auto [record, written] = slot.savedRecordIn(document);
-    slot.record = std::move(record);
-    slot.document = std::move(document);
-    return text.size() == SaveCodec::encodedSize(written.size()) && plain == written;
+    const bool asTheGameWrites = text.size() == SaveCodec::encodedSize(written.size()) && plain == written;
+    return {std::move(record), std::move(document), asTheGameWrites};
+}
+
+bool SaveStore::decode(Slot& slot, const std::string& text) const
+{
+    Decoded file = decoded(slot, text);
+    slot.record = std::move(file.record);
+    slot.document = std::move(file.document);
+    return file.asTheGameWrites;
+}
+
+bool SaveStore::holdsAsItShould(const engine::RetryingStorage::Copies& copies) const
+{
+    std::vector<const Slot*> judged;
+    for (const std::string& name : copies.names) {
+        // A file and its spare hold the same record, so their text is judged once.
+        const auto slot = std::ranges::find_if(
+            slots_, [&name](const Slot& each) { return name == each.file.name || name == each.spareName(); });
+        if (slot == slots_.end() || std::ranges::find(judged, &*slot) != judged.end())
+            continue;
+        judged.push_back(&*slot);
+        try {
+            decoded(*slot, copies.text);
+        } catch (const DamagedRecord&) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void SaveStore::recover(Slot& slot, const std::optional<std::string>& text, std::string_view damage)
@@ -326,7 +360,7 @@ bool SaveStore::takeSpare(Slot& slot, const std::optional<std::string>& spare) c
 
 void SaveStore::write(const Slot& slot, bool withSpare)
 {
-    store({copiesOf(slot, withSpare)});
+    files_.writeUnit({copiesOf(slot, withSpare)});
 }
 
 engine::RetryingStorage::Copies SaveStore::copiesOf(const Slot& slot, bool withSpare) const
@@ -336,21 +370,6 @@ engine::RetryingStorage::Copies SaveStore::copiesOf(const Slot& slot, bool withS
     if (withSpare)
         copies.names.push_back(slot.spareName());
     return copies;
-}
-
-void SaveStore::store(std::vector<engine::RetryingStorage::Copies> unit)
-{
-    files_.writeUnit(std::move(unit));
-    if (files_.refused() && !std::exchange(refused_, true))
-        unsaved_.emit();
-    tellIfBehind();
-}
-
-void SaveStore::tellIfBehind()
-{
-    const bool wasBehind = std::exchange(behind_, files_.isBehind());
-    if (behind_ && !wasBehind)
-        unsaved_.emit();
 }
 
 } // namespace game

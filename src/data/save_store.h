@@ -61,9 +61,9 @@ public:
     bool isBehind() const { return files_.isBehind(); }
     /// Heard when a save fails while every earlier one had reached the storage, and when a save is first
     /// refused as too large to write.
-    engine::Signal<>& unsaved() { return unsaved_; }
+    engine::Signal<>& unsaved() { return files_.unsaved(); }
     /// Whether what keeps the saves back is a full disk.
-    bool isOutOfSpace() const { return engine::Storage::isOutOfSpace(files_.failure()); }
+    bool isOutOfSpace() const { return files_.isOutOfSpace(); }
 
     template <class Record>
     Record loadRecord()
@@ -102,26 +102,24 @@ private:
     const std::any& load(Slot& slot);
     void save(Slot& slot, std::any record);
 
+    struct Decoded;
+    /// Throws `DamagedRecord` unless the next load would take the text as the slot's file.
+    Decoded decoded(const Slot& slot, std::string_view text) const;
     /// Gives whether the text is the one that the game writes for what it holds; a file that an editor laid
     /// out again is not.
     bool decode(Slot& slot, const std::string& text) const;
+    /// Whether a load would take the text under each of its names, a file's or its spare's.
+    bool holdsAsItShould(const engine::RetryingStorage::Copies& copies) const;
     void recover(Slot& slot, const std::optional<std::string>& text, std::string_view damage);
     bool takeSpare(Slot& slot, const std::optional<std::string>& spare) const;
     void write(const Slot& slot, bool withSpare);
     engine::RetryingStorage::Copies copiesOf(const Slot& slot, bool withSpare) const;
-    /// Hands a unit to the storage.
-    void store(std::vector<engine::RetryingStorage::Copies> unit);
-    /// Tells `unsaved` when saving has begun to fail.
-    void tellIfBehind();
 
     std::ostream& errors_;
     SaveCodec codec_;
     std::vector<Slot> slots_;
     engine::RetryingStorage files_;
     std::optional<std::vector<Slot*>> unit_; ///< While `asOneSave` runs: what it has saved, in order.
-    bool behind_ = false;
-    bool refused_ = false; ///< A save has been refused in this run.
-    engine::Signal<> unsaved_;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <ostream>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -70,6 +71,7 @@ bool RetryingStorage::writeWithSpare(std::string_view name, std::string_view spa
 
 bool RetryingStorage::writeUnit(std::vector<Copies> unit)
 {
+    const bool wasBehind = isBehind();
     // Such a text would wait for ever, and everything saved after it with it.
     const auto tooLarge = std::ranges::find_if(
         unit, [this](const Copies& copies) { return copies.text.size() > largestText(); });
@@ -78,10 +80,15 @@ bool RetryingStorage::writeUnit(std::vector<Copies> unit)
         failure_ = std::make_error_code(std::errc::file_too_large);
         errors_ << "Could not write " << tooLarge->names.front() << " (" << failure_.message()
                 << "); left the files as they were\n";
+        if (!std::exchange(everRefused_, true) && !wasBehind)
+            unsaved_.emit();
         return false;
     }
     wait(std::move(unit));
-    return flush(true);
+    const bool written = flush(true);
+    if (!written && !wasBehind)
+        unsaved_.emit();
+    return written;
 }
 
 void RetryingStorage::wait(std::vector<Copies> unit)
@@ -169,7 +176,12 @@ void RetryingStorage::rollForward()
     const std::optional<std::string> text = storage_.read(journal_->name);
     if (!text)
         return;
-    if (auto unit = parseJournal(*text)) {
+    auto unit = parseJournal(*text);
+    // Judged whole before anything is written, since one text that is no file's would take the place of a
+    // good copy.
+    if (unit && journal_->holdsAsItShould && !std::ranges::all_of(*unit, journal_->holdsAsItShould))
+        unit.reset();
+    if (unit) {
         waiting_ = std::move(*unit);
         journalLeft_ = true;
         journalHoldsWaiting_ = true;
@@ -178,18 +190,23 @@ void RetryingStorage::rollForward()
     }
     // Never applied, since it could name any file with any text; moved away for whoever wants to look into
     // it.
-    const std::optional<std::string> kept = setAside(journal_->name, "");
+    const std::optional<std::string> kept = moveAside(journal_->name);
     errors_ << journal_->name << " is damaged: " << (kept ? "kept it as " + *kept : "could not keep it")
             << " and left the files as they are\n";
 }
 
 std::optional<std::string> RetryingStorage::setAside(std::string_view name, const std::string& text)
 {
+    if (text.empty())
+        return moveAside(name);
     const std::string aside = freeNameBeside(name);
-    if (!text.empty())
-        return change(aside, [&] { return storage_.write(aside, text); }) ? std::nullopt
-                                                                          : std::optional(aside);
-    // Moved, unread. A move that is not known to outlast a power cut has still been made.
+    return change(aside, [&] { return storage_.write(aside, text); }) ? std::nullopt : std::optional(aside);
+}
+
+std::optional<std::string> RetryingStorage::moveAside(std::string_view name)
+{
+    const std::string aside = freeNameBeside(name);
+    // A move that is not known to outlast a power cut has still been made.
     if (storage_.rename(name, aside) && !storage_.read(aside))
         return std::nullopt;
     return aside;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/signal.h"
 #include "engine/storage.h"
 
 #include <functional>
@@ -21,7 +22,8 @@ namespace engine {
 ///
 /// A unit of several texts goes first into a journal, which one rename makes whole, and only then into
 /// its files. After a kill the next start finds the journal and finishes the unit, so the files hold all
-/// of its texts or none of them.
+/// of its texts or none of them. A journal that the next start would not take whole is set aside
+/// unapplied: one text that is not what its names hold could otherwise replace a file and its spare alike.
 class RetryingStorage {
 public:
     /// One text and the names that it is written under, in this order: a file and its spare, say.
@@ -36,6 +38,9 @@ public:
         std::vector<std::string> names;
         /// The largest text that may be written, so that a journal of one under each name can still be read.
         std::size_t largestText = Storage::kLargestText;
+        /// Whether a text is one that its names may hold, as their reader would judge it. Each text that
+        /// the caller writes must pass. Nothing takes every text.
+        std::function<bool(const Copies&)> holdsAsItShould;
     };
 
     /// With no journal, the texts of a unit are written one after another, each of them whole.
@@ -60,6 +65,9 @@ public:
     /// can be read, or one too large to read, so that is only moved, unread. It is written at once, and never
     /// waits: it is no save.
     std::optional<std::string> setAside(std::string_view name, const std::string& text);
+    /// Moves the file under `name`, unread, to the first free name of "NAME.damaged" and so on, and gives
+    /// that name, or nothing when it could not be moved.
+    std::optional<std::string> moveAside(std::string_view name);
 
     /// Whether something is still waiting to be written.
     bool isBehind() const { return !waiting_.empty() || journalLeft_; }
@@ -67,6 +75,11 @@ public:
     std::error_code failure() const { return failure_; }
     /// Whether the last unit was refused as too large to be written.
     bool refused() const { return refused_; }
+    /// Whether what keeps the writes back is a full disk.
+    bool isOutOfSpace() const { return Storage::isOutOfSpace(failure_); }
+    /// Heard when a write fails while every earlier one had reached the storage, and when a unit is first
+    /// refused as too large while nothing waits: each time that saving begins to fail.
+    Signal<>& unsaved() { return unsaved_; }
 
 private:
     /// The name whose write failed, and why.
@@ -103,6 +116,8 @@ private:
     bool journalHoldsWaiting_ = false; ///< The journal in the storage holds all that waits.
     std::error_code failure_;
     bool refused_ = false; ///< The last unit was too large to be written, and was not kept.
+    bool everRefused_ = false; ///< A unit has been refused since this storage was made.
+    Signal<> unsaved_;
 };
 
 } // namespace engine

@@ -603,12 +603,17 @@ TEST_F(SavingAsOne, AJournalThatCannotBeRemovedIsLeftWholeForTheNextStart)
 
 TEST_F(SaveStoreTest, AJournalThatCouldNotHaveComeFromTheGameIsSetAsideUnused)
 {
+    saveCoins(5);
+    const std::string poorer = storage.files[kPlayer];
     saveCoins(777);
     const auto entry = [](const std::string& names, const std::string& text) {
         return names + "\n" + std::to_string(text.size()) + "\n" + text + "\n";
     };
     const std::string player = storage.files[kPlayer];
+    std::string misspelt = player;
+    misspelt[misspelt.size() / 2] = misspelt[misspelt.size() / 2] == 'A' ? 'B' : 'A';
     const std::string tooLarge(SaveStore::kLargestFile + 1, 'x');
+    const std::string both = "seconddata.json seconddata.json.spare";
     const std::vector<std::string> journals{
         "../escape\n3\nabc\n",
         "seconddata.json\n3000\nabc\n",
@@ -620,6 +625,14 @@ TEST_F(SaveStoreTest, AJournalThatCouldNotHaveComeFromTheGameIsSetAsideUnused)
         entry("seconddata.json.damaged", player) + entry(kProgress, storage.files[kProgress]),
         entry("seconddata.json seconddata.json", player) + entry(kProgress, storage.files[kProgress]),
         entry(kPlayer, player) + entry(kProgress, storage.files[kProgress]) + entry(kPlayer, player),
+        // Texts that no load would take, which would replace a file and its spare alike.
+        entry(both, "no save file at all"),
+        entry(both, ""),
+        entry(both, misspelt),
+        entry(both, storage.files[kProgress]),
+        entry("seconddata.json.spare", storage.files[kProgress]),
+        // A text that a load would take beside one that it would not: neither is written.
+        entry(both, poorer) + entry("champions1.json champions1.json.spare", "no save file at all"),
     };
     const auto progress = [this] {
         std::vector<std::string> texts;

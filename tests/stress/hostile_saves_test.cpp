@@ -357,6 +357,36 @@ std::string aFeeUnder(std::string_view names, const Records& written)
     return entry(names, encoded(pauper(written))) + entry(kProgress, encoded(written(kProgress)));
 }
 
+/// A text of the journal for the player's file and its spare, which would take the place of both.
+template <std::string (*Make)(const Records& written)>
+std::string forThePlayer(const Records& written)
+{
+    return entry("seconddata.json seconddata.json.spare", Make(written));
+}
+
+std::string lettersThatDecodeToNothing(const Records& /*written*/)
+{
+    return "Vortrane Garage";
+}
+
+std::string nothing(const Records& /*written*/)
+{
+    return "";
+}
+
+std::string thePlayerWithOneLetterChanged(const Records& written)
+{
+    std::string text = encoded(written(kPlayer));
+    char& letter = text[text.size() / 2];
+    letter = letter == 'A' ? 'B' : 'A';
+    return text;
+}
+
+std::string championshipProgress(const Records& written)
+{
+    return encoded(written(kProgress));
+}
+
 /// A unit such as a fee once left, with a player file near the limit: together its files pass it.
 std::string aJournalPastTheLimit(const Records& written)
 {
@@ -508,6 +538,23 @@ INSTANTIATE_TEST_SUITE_P(Stress, HostileFiles, testing::Values(
                     return aFeeUnder(std::string_view("seconddata.json\0junk", 20), written);
                 },
                 true},
+    HostileFile{"AJournalOfLettersForThePlayer", kJournal, forThePlayer<lettersThatDecodeToNothing>, true},
+    HostileFile{"AJournalOfNothingForThePlayer", kJournal, forThePlayer<nothing>, true},
+    HostileFile{"AJournalOfThePlayerWithOneLetterChanged", kJournal, forThePlayer<thePlayerWithOneLetterChanged>,
+                true},
+    HostileFile{"AJournalOfAnotherRecordForThePlayer", kJournal, forThePlayer<championshipProgress>, true},
+    HostileFile{"AJournalOfAFeeWhoseSecondTextIsNoRecord", kJournal,
+                [](const Records& written) {
+                    return entry("seconddata.json seconddata.json.spare", encoded(pauper(written))) +
+                           entry("champions1.json champions1.json.spare", "Vortrane Garage");
+                },
+                true},
+    HostileFile{"AJournalThatTheGameCouldHaveLeft", kJournal,
+                [](const Records& written) {
+                    return entry("seconddata.json seconddata.json.spare", encoded(written(kPlayer))) +
+                           entry("champions1.json champions1.json.spare", encoded(written(kProgress)));
+                },
+                false},
     HostileFile{"AJournalWithOneNameManyTimes", kJournal,
                 [](const Records& written) {
                     std::string journal;
