@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -18,13 +22,31 @@ constexpr std::string_view kSpare = "gameservice.profile.spare";
 /// Far more than play ever adds to a profile: every achievement, a score and a snapshot of reputations.
 constexpr std::size_t kRoomToGrow = 64 << 10;
 
-/// Nothing unless the text is a profile that can still be saved once play has added to it.
+/// Whether a best score is one that the game could have submitted: a reputation, which is a whole number
+/// from 0 to the most that an `int` holds. Any other would be read as some other number, or as none.
+bool isScore(const nlohmann::json& score)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    if (score.is_number_unsigned())
+        return score.get<std::uint64_t>() <= kMost;
+    if (score.is_number_integer())
+        return score.get<std::int64_t>() >= 0 && score.get<std::int64_t>() <= kMost;
+    const double real = score.is_number_float() ? score.get<double>() : 0.5;
+    return std::trunc(real) == real && 0 <= real && real <= kMost;
+}
+
+/// Nothing unless the text is a profile that can still be saved once play has added to it, and holds only
+/// what the game can show.
 std::optional<LocalProfile> parse(const std::optional<std::string>& text)
 {
     if (!text)
         return std::nullopt;
     try {
-        auto profile = nlohmann::json::parse(*text).get<LocalProfile>();
+        const auto document = nlohmann::json::parse(*text);
+        const auto scores = document.find("bestScores");
+        if (scores != document.end() && scores->is_object() && !std::ranges::all_of(*scores, isScore))
+            return std::nullopt;
+        auto profile = document.get<LocalProfile>();
         if (nlohmann::json(profile).dump().size() > engine::Storage::kLargestText - kRoomToGrow)
             return std::nullopt;
         return profile;

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -74,6 +75,25 @@ TEST_F(Profile, ASpareThatABrokenSaveLeftBehindOrMissingIsBroughtLevel)
         EXPECT_THAT(load().unlocked, ElementsAre("first", "second"));
         EXPECT_EQ(storage.files["gameservice.profile.spare"], profile) << spare.value_or("no spare");
         EXPECT_EQ(storage.files["gameservice.profile"], profile);
+    }
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(Profile, ABestScoreThatIsNoWholeNumberOfTheGamesIsDamage)
+{
+    ProfileFile(storage, errors).save({.bestScores = {{"board", 12}}});
+    for (const char* score : {"1e300", "-1e300", "3000000000", "2147483648", "-1", "2.5", "\"12\""}) {
+        storage.files["gameservice.profile"] = std::string(R"({"unlocked":[],"snapshots":{},"bestScores":{"board":)") +
+                                               score + "}}";
+        EXPECT_EQ(load().bestScores["board"], 12) << score;
+        EXPECT_THAT(errors.str(), testing::HasSubstr("went back to its spare copy")) << score;
+        errors.str("");
+        storage.files.erase("gameservice.profile.damaged");
+    }
+    for (const auto& [score, read] : {std::pair{"2147483647", INT_MAX}, {"0", 0}, {"7.0", 7}}) {
+        storage.files["gameservice.profile"] = std::string(R"({"unlocked":[],"snapshots":{},"bestScores":{"board":)") +
+                                               score + "}}";
+        EXPECT_EQ(load().bestScores["board"], read) << score;
     }
     EXPECT_EQ(errors.str(), "");
 }

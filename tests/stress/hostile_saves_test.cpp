@@ -173,6 +173,12 @@ TEST_F(HostileSaves, NoProfileKeepsTheGameServiceFromWorking)
                     {"snapshots", {{"userGameDATA01", {{"contents", contents}, {"description", ""}}}}}}
             .dump();
     };
+    const auto withBestScore = [](const json& score) {
+        return json{{"unlocked", json::array()},
+                    {"bestScores", {{config::leaderboardId, score}}},
+                    {"snapshots", json::object()}}
+            .dump();
+    };
     const std::string deeplyNested = std::string(200'000, '[') + std::string(200'000, ']');
     const std::vector<std::string> profiles{
         "",
@@ -181,6 +187,10 @@ TEST_F(HostileSaves, NoProfileKeepsTheGameServiceFromWorking)
         deeplyNested,
         R"({"unlocked": 1, "bestScores": [], "snapshots": 0})",
         R"({"unlocked": [], "bestScores": {"a": 1e300}, "snapshots": {}})",
+        withBestScore(1e300),
+        withBestScore(-1e300),
+        withBestScore(3'000'000'000U),
+        withBestScore(2.5),
         withCloudSave(R"({"jreputationrace": 1e300, "jreputationchamp": "-7", "jreputationstory": {}})"),
         withCloudSave("[1, 2]"),
         withCloudSave(R"({"jreputationrace": )" + deeplyNested + "}"),
@@ -194,6 +204,8 @@ TEST_F(HostileSaves, NoProfileKeepsTheGameServiceFromWorking)
              {std::pair{"achievements", "achievements"}, {"rate", "leaderboard"}}) {
             press(id);
             stepUntil([&, name = overlay] { return game().overlay() == name; });
+            for (const std::string& text : texts())
+                EXPECT_FALSE(text.starts_with('-')) << "no score that play could make";
             goHome();
         }
         errors.str("");
