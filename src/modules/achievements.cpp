@@ -101,14 +101,17 @@ void Achievements::showNotice(int number)
 void Achievements::checkAchieveData(const std::vector<AchievementStatus>& achievements,
                                     const Facts& facts) const
 {
+    std::vector<std::string> earned;
     for (const AchievementStatus& status : achievements) {
         const auto* const id = std::ranges::find(config::achievementIds, status.id);
         if (id == config::achievementIds.end() || status.state != AchievementStatus::State::Revealed)
             continue;
         const int number = static_cast<int>(id - config::achievementIds.begin()) + 1;
         if (isEarned(number, context_.state.achievements, facts))
-            context_.gdata.gameservices->unlockAchievement(status.id);
+            earned.push_back(status.id);
     }
+    if (!earned.empty())
+        context_.gdata.gameservices->unlockAchievements(earned);
 }
 
 } // namespace game

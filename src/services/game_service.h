@@ -40,7 +40,8 @@ public:
     virtual void signIn(std::function<void(const SignInEvent&)> listener) = 0;
 
     virtual void loadAchievements(std::function<void(const std::vector<AchievementStatus>&)> listener) = 0;
-    virtual void unlockAchievement(std::string_view id) = 0;
+    /// Unlocks these together: a profile kept on the device is saved once for them all.
+    virtual void unlockAchievements(const std::vector<std::string>& ids) = 0;
     virtual void showAchievements() = 0;
 
     virtual void submitScore(std::string_view leaderboardId, int score) = 0;

@@ -30,9 +30,14 @@ void OfflineGameService::loadAchievements(std::function<void(const std::vector<A
     });
 }
 
-void OfflineGameService::unlockAchievement(std::string_view id)
+void OfflineGameService::unlockAchievements(const std::vector<std::string>& ids)
 {
-    if (signedIn_ && profile_.unlocked.emplace(id).second)
+    if (!signedIn_)
+        return;
+    bool added = false;
+    for (const std::string& id : ids)
+        added = profile_.unlocked.insert(id).second || added;
+    if (added)
         file_.save(profile_);
 }
 

@@ -23,7 +23,7 @@ public:
     void signIn(std::function<void(const SignInEvent&)> listener) override;
 
     void loadAchievements(std::function<void(const std::vector<AchievementStatus>&)> listener) override;
-    void unlockAchievement(std::string_view id) override;
+    void unlockAchievements(const std::vector<std::string>& ids) override;
     void showAchievements() override;
 
     void submitScore(std::string_view leaderboardId, int score) override;

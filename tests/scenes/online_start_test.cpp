@@ -1,6 +1,7 @@
 #include "config.h"
 #include "data/achievement.h"
 #include "data/champdata.h"
+#include "support/brittle_storage.h"
 #include "support/journey.h"
 
 namespace game {
@@ -18,7 +19,7 @@ using AchievementsListener = std::function<void(const std::vector<AchievementSta
 struct MockGameService : GameService {
     MOCK_METHOD(void, signIn, (SignInListener), (override));
     MOCK_METHOD(void, loadAchievements, (AchievementsListener), (override));
-    MOCK_METHOD(void, unlockAchievement, (std::string_view), (override));
+    MOCK_METHOD(void, unlockAchievements, (const std::vector<std::string>&), (override));
     MOCK_METHOD(void, showAchievements, (), (override));
     MOCK_METHOD(void, submitScore, (std::string_view, int), (override));
     MOCK_METHOD(void, showLeaderboard, (std::string_view), (override));
@@ -147,10 +148,39 @@ TEST_F(Online, SigningInUnlocksWhatTheRecordsHoldAndTheServiceStillShowsAsReveal
         progress.champinfo[1].badge[4] = true;
         progress.champinfo[3].badge[5] = true;
     });
-    EXPECT_CALL(service, unlockAchievement(config::achievementIds[achievement::kFirstLoss - 1]));
-    EXPECT_CALL(service, unlockAchievement(config::achievementIds[achievement::forBadge(3, 5) - 1]));
+    EXPECT_CALL(service, unlockAchievements(testing::UnorderedElementsAre(
+                             config::achievementIds[achievement::kFirstLoss - 1],
+                             config::achievementIds[achievement::forBadge(3, 5) - 1])));
     onAchievements(list);
     EXPECT_THAT(texts(), testing::Not(testing::Contains("ACHIEVEMENT UNLOCKED!")));
+}
+
+TEST_F(Journey, EveryAchievementThatTheRecordsHoldIsUnlockedAtSignInWithOneSaveOfTheProfile)
+{
+    open(scene::kMenu); // signs in, and keeps a snapshot of the reputations
+    game().step(5);
+    change<PlayerRecord>([](PlayerRecord& player) { player.streetfirstwin = player.streetfirstlose = true; });
+    change<ChampionshipProgress>([](ChampionshipProgress& progress) {
+        for (Championship& championship : progress.champinfo)
+            std::ranges::fill(championship.badge, true);
+    });
+    BrittleStorage* disk = nullptr;
+    options.storage = [&disk](engine::Storage& folder) {
+        auto brittle = std::make_unique<BrittleStorage>(folder);
+        disk = brittle.get();
+        return brittle;
+    };
+    restart(); // as in a game whose unlocks were never sent
+    open(scene::kMenu);
+    game().step(5);
+
+    std::vector<AchievementStatus> list;
+    game().context().gdata.gameservices->loadAchievements([&list](const auto& loaded) { list = loaded; });
+    game().step();
+    ASSERT_EQ(std::ranges::count(list, AchievementStatus::State::Unlocked, &AchievementStatus::state),
+              achievement::kCount);
+    EXPECT_EQ(disk->writes["gameservice.profile"], 1);
+    EXPECT_EQ(disk->writes["gameservice.profile.spare"], 1);
 }
 
 TEST_F(Online, TheOfflineServiceKeepsTheSnapshotForTheNextRun)

@@ -2,7 +2,9 @@
 
 #include "engine/storage.h"
 
+#include <map>
 #include <optional>
+#include <string>
 
 /// Storage that a test can break. It can stop dead after a number of changes, as if the game had been
 /// killed there, so that nothing after them reaches the disk; or it can fill up, and then fail every write
@@ -13,6 +15,7 @@ public:
     explicit BrittleStorage(engine::Storage& disk) : disk_(disk) {}
 
     int changes = 0;                ///< Writes, renames and removals that reached the disk.
+    std::map<std::string, int, std::less<>> writes; ///< Of each name, that reached the disk.
     std::optional<int> changesLeft; ///< Before it stops. Nothing means that it never does.
     std::optional<int> room;        ///< The writes that still fit. Nothing means that all do.
     bool readOnly = false;          ///< Once the room is used up, the folder turns read-only, not full.
@@ -23,7 +26,10 @@ public:
     {
         if (room && !stopped() && (*room)-- <= 0)
             return refusal();
-        return change([&] { return disk_.write(name, text); });
+        return change([&] {
+            ++writes[std::string(name)];
+            return disk_.write(name, text);
+        });
     }
 
     std::error_code rename(std::string_view from, std::string_view to) override
