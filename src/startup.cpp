@@ -29,7 +29,8 @@ GameFiles::GameFiles(engine::Storage& folder, std::ostream& log)
 }
 
 Game::Game(const engine::Host& host, GameFiles& files)
-    : engine_(host),
+    : files_(files),
+      engine_(host),
       gameservices_(engine_, files.storage, files.errors, [this] { return language(); }),
       adNetwork_(engine_, [this] { return language(); }),
       surveynetwork_(engine_.scheduler()),
@@ -41,8 +42,11 @@ Game::Game(const engine::Host& host, GameFiles& files)
     engine_.audio().reserveChannels(kMusicChannel);
     engine_.setKeyListener([this](engine::KeyEvent event) { return onSystemKey(event); });
     ads_.initializeAds(files.preferences);
-    files.saves.unsaved().connect(scope_, [this] { tellUnsaved(); });
-    if (files.saves.isBehind())
+    watchSaving(files.saves);
+    watchSaving(files.preferences);
+    watchSaving(gameservices_);
+    // What failed before anything listened, such as a journal that a start could not finish.
+    if (isAnyBehind())
         tellUnsaved();
 
     engine::SceneManager& scenes = engine_.scenes();
@@ -79,11 +83,29 @@ bool Game::onSystemKey(engine::KeyEvent event)
     return !changesVolume;
 }
 
+template <class Store>
+void Game::watchSaving(Store& store)
+{
+    store.unsaved().connect(scope_, [this, &store] {
+        // The store that failed is behind, unless it refused a save that would never fit.
+        const int others = files_.saves.isBehind() + files_.preferences.isBehind() + gameservices_.isBehind() -
+                           store.isBehind();
+        if (others == 0)
+            tellUnsaved();
+    });
+}
+
+bool Game::isAnyBehind() const
+{
+    return files_.saves.isBehind() || files_.preferences.isBehind() || gameservices_.isBehind();
+}
+
 void Game::tellUnsaved()
 {
     const GeneralTexts& texts = generalTexts(language());
     // Only a full disk is the player's to mend; anything else is simply told.
-    const bool full = context_.saves.isOutOfSpace();
+    const bool full =
+        files_.saves.isOutOfSpace() || files_.preferences.isOutOfSpace() || gameservices_.isOutOfSpace();
     engine_.device().showAlert(engine_, {(full ? texts.nospacetitle : texts.cannotsavetitle).str(),
                                          (full ? texts.nospacetext : texts.cannotsavetext).str(),
                                          {(full ? texts.nospaceok : texts.cannotsaveok).str()},

@@ -38,9 +38,15 @@ private:
     Language language();
     bool onSystemKey(engine::KeyEvent event);
     void onExitAlert(std::optional<int> button);
+    /// Warns when saving begins to fail in one of the three stores, the save files, the preferences and the
+    /// game service's profile, unless another of them is already behind: the player has been told then.
+    template <class Store>
+    void watchSaving(Store& store);
+    bool isAnyBehind() const;
     /// Warns that progress is not being saved, as when the disk is full.
     void tellUnsaved();
 
+    GameFiles& files_;
     engine::Engine engine_;
     engine::Scope scope_{engine_.scheduler()};
     SharedState state_;

@@ -1,5 +1,6 @@
 #include "engine/preferences.h"
 
+#include <ostream>
 #include <sstream>
 
 namespace engine {
@@ -7,6 +8,8 @@ namespace {
 
 /// One flag a line: "app/gdpr_result=true".
 constexpr std::string_view kFile = "preferences.txt";
+constexpr std::string_view kYes = "=true\n";
+constexpr std::string_view kNo = "=false\n";
 
 std::string keyOf(std::string_view category, std::string_view name)
 {
@@ -15,13 +18,19 @@ std::string keyOf(std::string_view category, std::string_view name)
 
 } // namespace
 
-Preferences::Preferences(Storage& storage, std::ostream& errors) : storage_(storage, errors)
+Preferences::Preferences(Storage& storage, std::ostream& errors) : disk_(storage), storage_(storage, errors)
 {
     std::istringstream lines(storage_.read(kFile).value_or(""));
     for (std::string line; std::getline(lines, line);) {
         if (line.ends_with("=true") || line.ends_with("=false"))
             flags_[line.substr(0, line.rfind('='))] = line.ends_with("=true");
     }
+    if (text().size() <= Storage::kLargestText - kRoomForAnswers)
+        return;
+    flags_.clear();
+    const std::optional<std::string> kept = storage_.moveAside(kFile);
+    errors << kFile << " is damaged (it leaves no room for the answers that the game gives): "
+           << (kept ? "kept it as " + *kept : "could not keep it") << " and went back to no answers\n";
 }
 
 std::optional<bool> Preferences::flag(std::string_view category, std::string_view name) const
@@ -33,10 +42,16 @@ std::optional<bool> Preferences::flag(std::string_view category, std::string_vie
 void Preferences::setFlag(std::string_view category, std::string_view name, bool value)
 {
     flags_[keyOf(category, name)] = value;
+    if (!storage_.write(kFile, text()))
+        static_cast<void>(disk_.remove(kFile)); // a disk too full to write to may still remove
+}
+
+std::string Preferences::text() const
+{
     std::string text;
     for (const auto& [key, set] : flags_)
-        text += key + (set ? "=true\n" : "=false\n");
-    storage_.write(kFile, text);
+        text.append(key).append(set ? kYes : kNo);
+    return text;
 }
 
 } // namespace engine

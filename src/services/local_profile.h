@@ -30,6 +30,13 @@ public:
     LocalProfile load();
     void save(const LocalProfile& profile);
 
+    /// Whether a save has not reached the storage yet.
+    bool isBehind() const { return files_.isBehind(); }
+    /// Whether what keeps the saves back is a full disk.
+    bool isOutOfSpace() const { return files_.isOutOfSpace(); }
+    /// Heard when saving begins to fail.
+    engine::Signal<>& unsaved() { return files_.unsaved(); }
+
 private:
     engine::RetryingStorage files_;
     std::ostream& errors_;

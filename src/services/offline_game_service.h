@@ -34,6 +34,12 @@ public:
     void saveSnapshot(std::string_view snapshotId, std::string_view contents,
                       std::string_view description) override;
 
+    /// The profile's saves: whether one has not reached the storage yet, and whether a full disk keeps it
+    /// back; `unsaved` is heard when saving begins to fail.
+    bool isBehind() const { return file_.isBehind(); }
+    bool isOutOfSpace() const { return file_.isOutOfSpace(); }
+    engine::Signal<>& unsaved() { return file_.unsaved(); }
+
 private:
     std::vector<AchievementStatus> achievements() const;
     std::optional<int> bestScore(std::string_view leaderboardId) const;

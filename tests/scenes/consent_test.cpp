@@ -1,8 +1,12 @@
 #include "config.h"
 #include "modules/consent.h"
+#include "support/brittle_storage.h"
 #include "support/journey.h"
 
 #include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -14,7 +18,36 @@ using testing::StartsWith;
 
 class LanguageAndConsent : public Journey {
 protected:
+    LanguageAndConsent() { options.errors = &errors; }
+
     bool consent() { return consentGiven(game().context().preferences); }
+
+    void agree()
+    {
+        follow("english", scene::kConsentQuestionEnglish);
+        follow("yes", scene::kConsentYesEnglish);
+        follow("close", scene::kMenu);
+    }
+
+    /// Takes the consent back in the settings. Gives the number of alerts on the way.
+    int decline()
+    {
+        int alerts = 0;
+        const auto answerAlerts = [&] {
+            for (; game().overlay() == "alert"; ++alerts)
+                press("OK");
+        };
+        follow("gotosettings", scene::kSettings);
+        follow("pads", scene::kConsentQuestionEnglish);
+        press("no");
+        for (; game().scene() != scene::kConsentNoEnglish || game().engine().scenes().changing(); game().step())
+            answerAlerts();
+        answerAlerts();
+        follow("close", scene::kMenu);
+        return alerts;
+    }
+
+    std::ostringstream errors;
 };
 
 TEST_F(LanguageAndConsent, AFirstRunInEnglishAgreesAndALaterStartGoesStraightToTheMenu)
@@ -85,6 +118,44 @@ TEST_F(LanguageAndConsent, OnlyTheFirstChoiceCountsAndLeavingAtTheQuestionKeepsI
     restart();
     waitFor(scene::kMenu);
     EXPECT_EQ(stored<PlayerRecord>().languagechosen, Language::Greek);
+    EXPECT_FALSE(consent());
+}
+
+TEST_F(LanguageAndConsent, PreferencesWithNoRoomForTheAnswerAreSetAsideAndANoInTheSettingsHolds)
+{
+    agree();
+    std::string answers = "app/gdpr_result=true\n";
+    for (int answer = 0; answers.size() < engine::Storage::kLargestText - 100; ++answer)
+        answers += "other/" + std::to_string(answer) + "=true\n";
+    std::ofstream(options.dataDir / "preferences.txt") << answers;
+    restart();
+    EXPECT_THAT(errors.str(), StartsWith("preferences.txt is damaged"));
+    EXPECT_EQ(std::ranges::count(errors.str(), '\n'), 1);
+    EXPECT_FALSE(consent()) << "until the player answers again";
+
+    waitFor(scene::kMenu);
+    errors.str("");
+    EXPECT_EQ(decline(), 0);
+    restart();
+    EXPECT_FALSE(consent());
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(LanguageAndConsent, ANoThatCannotBeSavedIsToldOnceAndNoConsentIsLeftStanding)
+{
+    BrittleStorage* disk = nullptr;
+    options.storage = [&disk](engine::Storage& folder) {
+        auto brittle = std::make_unique<BrittleStorage>(folder);
+        disk = brittle.get();
+        return brittle;
+    };
+    restart();
+    agree();
+    disk->room = 0; // the answer and the player's file both fail to save
+    EXPECT_EQ(decline(), 1);
+    EXPECT_TRUE(game().context().preferences.isBehind());
+    disk->changesLeft = 0; // and the game is killed before the disk is freed
+    restart();
     EXPECT_FALSE(consent());
 }
 

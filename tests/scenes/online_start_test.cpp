@@ -183,6 +183,26 @@ TEST_F(Journey, EveryAchievementThatTheRecordsHoldIsUnlockedAtSignInWithOneSaveO
     EXPECT_EQ(disk->writes["gameservice.profile.spare"], 1);
 }
 
+TEST_F(Journey, AProfileThatCannotBeSavedIsToldAsAnySaveIs)
+{
+    BrittleStorage* disk = nullptr;
+    options.storage = [&disk](engine::Storage& folder) {
+        auto brittle = std::make_unique<BrittleStorage>(folder);
+        disk = brittle.get();
+        return brittle;
+    };
+    restart();
+    change<PlayerRecord>([](PlayerRecord& player) { player.languagechosen = Language::English; });
+    disk->room = 0;
+    open(scene::kMenu); // signs in, and keeps a first snapshot of the reputations
+    EXPECT_FALSE(game().saves().isBehind());
+    stepUntil([this] { return game().overlay() == "alert"; });
+    EXPECT_THAT(texts(), testing::Contains("No space left"));
+    press("OK");
+    game().step(5);
+    EXPECT_EQ(game().overlay(), "");
+}
+
 TEST_F(Online, TheOfflineServiceKeepsTheSnapshotForTheNextRun)
 {
     open(scene::kMenu);
