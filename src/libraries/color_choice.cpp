@@ -1,6 +1,7 @@
 #include "libraries/color_choice.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 namespace {
@@ -24,9 +25,10 @@ float stripsDownTo(Color hue)
 std::optional<Color> hueAt(float place)
 {
     const float strips = std::max(place, 0.0F) * kHueStrips;
-    const auto strip = static_cast<std::size_t>(strips);
-    if (strip >= kHueStrips)
+    // Judged before it is made whole, which a place far below would not survive.
+    if (std::isnan(strips) || strips >= kHueStrips)
         return std::nullopt;
+    const auto strip = static_cast<std::size_t>(strips);
     return mix(kHueStops.at(strip), kHueStops.at(strip + 1), strips - static_cast<float>(strip));
 }
 

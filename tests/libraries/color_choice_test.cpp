@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -47,10 +49,11 @@ TEST(ColorChoice, ColoursAndPlacesGiveEachOther)
     }
 }
 
-TEST(ColorChoice, TheVeryBottomOfTheBarHasNoHue)
+TEST(ColorChoice, TheVeryBottomOfTheBarHasNoHueAndNeitherHasAllBelow)
 {
     EXPECT_TRUE(hueAt(0.999F));
-    EXPECT_FALSE(hueAt(1));
+    for (const float below : {1.0F, 1e30F, std::numeric_limits<float>::infinity()})
+        EXPECT_FALSE(hueAt(below)) << below;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "modules/race/driving_model.h"
 
+#include "engine/rounding.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -146,7 +148,9 @@ DrivingModel::RevTick DrivingModel::moveNiddleRPM()
         readings_.speed = 0;
     }
 
-    const long revs = std::lround(rpmvalue_);
+    // The catalogue may set the redline and the drop anywhere, and a shift can then throw the revs far past
+    // what a whole number holds.
+    const long revs = engine::rounded<long>(rpmvalue_);
     tick.shiftedDown = !pulling() && gear() > 1 && revs >= kDownshiftFrom && revs <= kDownshiftTo;
     if (tick.shiftedDown) {
         rpmvalue_ -= revdrop_;
@@ -184,7 +188,8 @@ void DrivingModel::speedometerControl()
         return;
     }
     herospeed_ = std::max(0.0, herospeed_ + speedStep());
-    readings_.speed = static_cast<int>(std::lround(herospeed_));
+    // The speed is held down for good only by the finish, which a damaged file can keep a car from reaching.
+    readings_.speed = engine::rounded<int>(herospeed_);
     state_.race.countdistance += readings_.speed * kDistanceStep;
     state_.race.scrollingSpeed = herospeed_;
 }

@@ -1,8 +1,8 @@
 #include "scenes/common/stat_panel.h"
 
+#include "engine/rounding.h"
 #include "engine/stage.h"
 
-#include <cmath>
 #include <string>
 
 namespace game {
@@ -56,7 +56,9 @@ StatPanel::Row StatPanel::addRow(const Stat& stat, Rect frame)
 
 void StatPanel::Row::show(double value, double barWidth) const
 {
-    figure->setText(std::to_string(std::llround(value)).append(stat.unit));
+    // The catalogue may list a part that takes away far more power than a car has: more than a whole number
+    // holds.
+    figure->setText(std::to_string(engine::rounded<long long>(value)).append(stat.unit));
     bar->setSize({static_cast<float>(barWidth), bar->size().height});
 }
 
