@@ -88,8 +88,8 @@ void Game::watchSaving(Store& store)
 {
     store.unsaved().connect(scope_, [this, &store] {
         // The store that failed is behind, unless it refused a save that would never fit.
-        const int others = files_.saves.isBehind() + files_.preferences.isBehind() + gameservices_.isBehind() -
-                           store.isBehind();
+        const int others = files_.saves.isBehind() + files_.preferences.isBehind() +
+                           gameservices_.isBehind() - store.isBehind();
         if (others == 0)
             tellUnsaved();
     });

@@ -115,7 +115,7 @@ private:
     bool journalLeft_ = false; ///< The journal is in the storage and must go before the next single write.
     bool journalHoldsWaiting_ = false; ///< The journal in the storage holds all that waits.
     std::error_code failure_;
-    bool refused_ = false; ///< The last unit was too large to be written, and was not kept.
+    bool refused_ = false;     ///< The last unit was too large to be written, and was not kept.
     bool everRefused_ = false; ///< A unit has been refused since this storage was made.
     Signal<> unsaved_;
 };

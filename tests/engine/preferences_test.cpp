@@ -65,8 +65,9 @@ TEST_F(PreferencesTest, AFileWithNoRoomForEveryAnswerIsSetAsideAndTheAnswersStar
     storage.files[std::string(kFile)] = damaged;
     Preferences preferences = load();
     EXPECT_EQ(preferences.flag("app", "yes"), std::nullopt);
-    EXPECT_EQ(errors.str(), "preferences.txt is damaged (it leaves no room for the answers that the game gives): "
-                            "kept it as preferences.txt.damaged and went back to no answers\n");
+    EXPECT_EQ(errors.str(),
+              "preferences.txt is damaged (it leaves no room for the answers that the game gives): "
+              "kept it as preferences.txt.damaged and went back to no answers\n");
     EXPECT_TRUE(storage.files["preferences.txt.damaged"] == damaged);
     EXPECT_FALSE(storage.files.contains(std::string(kFile)));
 

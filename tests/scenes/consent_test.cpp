@@ -40,7 +40,8 @@ protected:
         follow("gotosettings", scene::kSettings);
         follow("pads", scene::kConsentQuestionEnglish);
         press("no");
-        for (; game().scene() != scene::kConsentNoEnglish || game().engine().scenes().changing(); game().step())
+        for (; game().scene() != scene::kConsentNoEnglish || game().engine().scenes().changing();
+             game().step())
             answerAlerts();
         answerAlerts();
         follow("close", scene::kMenu);

@@ -83,16 +83,16 @@ TEST_F(Profile, ABestScoreThatIsNoWholeNumberOfTheGamesIsDamage)
 {
     ProfileFile(storage, errors).save({.bestScores = {{"board", 12}}});
     for (const char* score : {"1e300", "-1e300", "3000000000", "2147483648", "-1", "2.5", "\"12\""}) {
-        storage.files["gameservice.profile"] = std::string(R"({"unlocked":[],"snapshots":{},"bestScores":{"board":)") +
-                                               score + "}}";
+        storage.files["gameservice.profile"] =
+            std::string(R"({"unlocked":[],"snapshots":{},"bestScores":{"board":)") + score + "}}";
         EXPECT_EQ(load().bestScores["board"], 12) << score;
         EXPECT_THAT(errors.str(), testing::HasSubstr("went back to its spare copy")) << score;
         errors.str("");
         storage.files.erase("gameservice.profile.damaged");
     }
     for (const auto& [score, read] : {std::pair{"2147483647", INT_MAX}, {"0", 0}, {"7.0", 7}}) {
-        storage.files["gameservice.profile"] = std::string(R"({"unlocked":[],"snapshots":{},"bestScores":{"board":)") +
-                                               score + "}}";
+        storage.files["gameservice.profile"] =
+            std::string(R"({"unlocked":[],"snapshots":{},"bestScores":{"board":)") + score + "}}";
         EXPECT_EQ(load().bestScores["board"], read) << score;
     }
     EXPECT_EQ(errors.str(), "");

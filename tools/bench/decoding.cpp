@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -20,6 +22,43 @@ namespace {
 using enum Scorecard::Bound;
 
 constexpr double kLargestSaveMs = 500;
+constexpr double kLargestJournalMs = 500;
+
+constexpr std::array<std::string_view, 7> kFiles{
+    "settings1.json",        "settingsstable1.json", "seconddata.json",        "champions1.json",
+    "championsstable1.json", "improvements1.json",   "improvementsoncar1.json"};
+constexpr std::array<std::string_view, 4> kSpared{"settings1.json", "seconddata.json", "champions1.json",
+                                                  "improvementsoncar1.json"};
+
+/// A record's text of about `size` bytes, with empty objects in a field that nothing reads.
+std::string filledTo(nlohmann::json record, std::size_t size)
+{
+    record["notes"] = nlohmann::json::array();
+    const std::size_t plain = size / 4 * 3 - record.dump().size();
+    record["notes"] =
+        std::vector<nlohmann::json>(plain / std::string_view(",{}").size(), nlohmann::json::object());
+    return game::SaveCodec(game::config::passPhrase).encode(record.dump());
+}
+
+/// The costliest journal that a start takes and finishes: a text of its own under each of the eleven names
+/// that a journal may hold, each a record that a load takes, together nearly as large as the storage reads.
+std::string largestJournal(game::SaveStore& saves)
+{
+    // Room for every record to grow to its widest, which takes up to 16 KB more.
+    constexpr std::size_t kText = game::SaveStore::kLargestFile - (16 << 10);
+    std::string journal;
+    const auto add = [&journal](const std::string& name, const std::string& text) {
+        journal.append(name).append("\n").append(std::to_string(text.size())).append("\n");
+        journal.append(text).append("\n");
+    };
+    for (const std::string_view file : kFiles) {
+        const std::string text = filledTo(nlohmann::json::parse(saves.loadJson(file)), kText);
+        add(std::string(file), text);
+        if (std::ranges::find(kSpared, file) != kSpared.end())
+            add(std::string(file) + ".spare", text);
+    }
+    return journal;
+}
 
 } // namespace
 
@@ -60,6 +99,36 @@ void decoding(benchmark::State& state, Scorecard& card)
                       {"file_bytes", static_cast<double>(text.size())}};
     card.add(
         {"Decoding the largest save, of empty objects", decodings.median(), "ms", AtMost, kLargestSaveMs});
+}
+
+void journal(benchmark::State& state, Scorecard& card)
+{
+    platform::DataFolder folder(freshSaveFolder());
+    std::ostringstream errors;
+    std::string journal;
+    {
+        game::SaveStore saves(folder, errors);
+        saves.ensureSaveFiles();
+        journal = largestJournal(saves);
+    }
+    Timings starts;
+    while (state.KeepRunning()) {
+        if (folder.write("saves.journal", journal))
+            throw std::runtime_error("the largest journal could not be written");
+        errors.str("");
+        starts.time([&folder, &errors] {
+            game::SaveStore saves(folder, errors);
+            saves.ensureSaveFiles();
+            for (const std::string_view file : kFiles)
+                saves.loadJson(file);
+        });
+        if (!errors.str().empty() || folder.read("saves.journal"))
+            throw std::runtime_error("the largest journal was not finished: " + errors.str());
+    }
+
+    state.counters = {{"start_ms", starts.median()}, {"journal_bytes", static_cast<double>(journal.size())}};
+    card.add({"A start on the largest journal, every file read", starts.median(), "ms", AtMost,
+              kLargestJournalMs});
 }
 
 } // namespace bench

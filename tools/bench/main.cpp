@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     add("raceFrame", bench::raceFrame, 2);
     add("launch", bench::launch, 21);
     add("decoding", bench::decoding, 11);
+    add("journal", bench::journal, 11);
     add("memory", bench::memory, 1);
     add("screens", bench::screens, 11);
     add("saving", bench::saving, 21);

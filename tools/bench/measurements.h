@@ -22,6 +22,8 @@ void raceEnd(benchmark::State& state, Scorecard& card);
 void launch(benchmark::State& state, Scorecard& card);
 /// An iteration decodes a player file of the largest size that can be read, nearly all of it empty objects.
 void decoding(benchmark::State& state, Scorecard& card);
+/// An iteration starts on the largest journal that a start finishes, and loads every file.
+void journal(benchmark::State& state, Scorecard& card);
 /// An iteration is a tour of every screen and a long run of races, in a process of its own.
 void memory(benchmark::State& state, Scorecard& card);
 
