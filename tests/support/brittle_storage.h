@@ -14,11 +14,12 @@ class BrittleStorage : public engine::Storage {
 public:
     explicit BrittleStorage(engine::Storage& disk) : disk_(disk) {}
 
-    int changes = 0;                                ///< Writes, renames and removals that reached the disk.
-    std::map<std::string, int, std::less<>> writes; ///< Of each name, that reached the disk.
-    std::optional<int> changesLeft;                 ///< Before it stops. Nothing means that it never does.
-    std::optional<int> room;                        ///< The writes that still fit. Nothing means that all do.
-    bool readOnly = false; ///< Once the room is used up, the folder turns read-only, not full.
+    int changes = 0;                ///< Writes, renames and removals that reached the disk.
+    std::optional<int> changesLeft; ///< Before it stops. Nothing means that it never does.
+    std::optional<int> room;        ///< The writes that still fit. Nothing means that all do.
+    bool readOnly = false;          ///< Once the room is used up, the folder turns read-only, not full.
+    /// The writes of each name that reached the disk.
+    std::map<std::string, int, std::less<>> writes;
 
     std::optional<std::string> read(std::string_view name) const override { return disk_.read(name); }
 
