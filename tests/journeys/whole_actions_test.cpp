@@ -54,11 +54,7 @@ public:
     void startBrittle(const std::string& folderName)
     {
         options.dataDir = folder.path() / folderName;
-        options.storage = [this](engine::Storage& disk) {
-            auto storage = std::make_unique<BrittleStorage>(disk);
-            brittle_ = storage.get();
-            return storage;
-        };
+        options.storage = brittleStorageFor(brittle_);
         restart();
         GetParam().prepare(*this);
     }

@@ -145,11 +145,7 @@ TEST_F(LanguageAndConsent, PreferencesWithNoRoomForTheAnswerAreSetAsideAndANoInT
 TEST_F(LanguageAndConsent, ANoThatCannotBeSavedIsToldOnceAndNoConsentIsLeftStanding)
 {
     BrittleStorage* disk = nullptr;
-    options.storage = [&disk](engine::Storage& folder) {
-        auto brittle = std::make_unique<BrittleStorage>(folder);
-        disk = brittle.get();
-        return brittle;
-    };
+    options.storage = brittleStorageFor(disk);
     restart();
     agree();
     disk->room = 0; // the answer and the player's file both fail to save

@@ -165,11 +165,7 @@ TEST_F(Journey, EveryAchievementThatTheRecordsHoldIsUnlockedAtSignInWithOneSaveO
             std::ranges::fill(championship.badge, true);
     });
     BrittleStorage* disk = nullptr;
-    options.storage = [&disk](engine::Storage& folder) {
-        auto brittle = std::make_unique<BrittleStorage>(folder);
-        disk = brittle.get();
-        return brittle;
-    };
+    options.storage = brittleStorageFor(disk);
     restart(); // as in a game whose unlocks were never sent
     open(scene::kMenu);
     game().step(5);
@@ -186,11 +182,7 @@ TEST_F(Journey, EveryAchievementThatTheRecordsHoldIsUnlockedAtSignInWithOneSaveO
 TEST_F(Journey, AProfileThatCannotBeSavedIsToldAsAnySaveIs)
 {
     BrittleStorage* disk = nullptr;
-    options.storage = [&disk](engine::Storage& folder) {
-        auto brittle = std::make_unique<BrittleStorage>(folder);
-        disk = brittle.get();
-        return brittle;
-    };
+    options.storage = brittleStorageFor(disk);
     restart();
     change<PlayerRecord>([](PlayerRecord& player) { player.languagechosen = Language::English; });
     disk->room = 0;

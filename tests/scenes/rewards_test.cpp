@@ -392,11 +392,7 @@ TEST_F(Rewards, AFirstWinKilledAtAnyOfItsWritesIsUnlockedAtTheNextStartInTheProf
     // Gives the writes that the first win made after the end of its race, which booked it: all are the
     // profile's.
     const auto winFirst = [&](const std::string& folderName, std::optional<int> writesLeft) {
-        options.storage = [&storage](engine::Storage& disk) {
-            auto brittle = std::make_unique<BrittleStorage>(disk);
-            storage = brittle.get();
-            return brittle;
-        };
+        options.storage = brittleStorageFor(storage);
         startAfresh(folderName);
         options.storage = nullptr;
         startSeries();

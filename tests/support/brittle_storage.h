@@ -3,6 +3,7 @@
 #include "engine/storage.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -70,3 +71,14 @@ private:
 
     engine::Storage& disk_;
 };
+
+/// For a game's options: puts a brittle storage between the game and its folder at each start, and points
+/// `made` at the newest.
+inline auto brittleStorageFor(BrittleStorage*& made)
+{
+    return [&made](engine::Storage& folder) {
+        auto brittle = std::make_unique<BrittleStorage>(folder);
+        made = brittle.get();
+        return brittle;
+    };
+}
