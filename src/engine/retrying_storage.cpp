@@ -156,10 +156,10 @@ std::error_code RetryingStorage::change(std::string_view name, const std::functi
         inTheWay = Storage::temporaryOf(name);
     else
         return error;
-    const std::string aside = freeNameBeside(inTheWay);
-    if (storage_.rename(inTheWay, aside))
+    const std::optional<std::string> aside = freeNameBeside(inTheWay);
+    if (!aside || storage_.rename(inTheWay, *aside))
         return error;
-    errors_ << inTheWay << " is no file of the game's: moved it to " << aside << '\n';
+    errors_ << inTheWay << " is no file of the game's: moved it to " << *aside << '\n';
     return change();
 }
 
@@ -199,25 +199,33 @@ std::optional<std::string> RetryingStorage::setAside(std::string_view name, cons
 {
     if (text.empty())
         return moveAside(name);
-    const std::string aside = freeNameBeside(name);
-    return change(aside, [&] { return storage_.write(aside, text); }) ? std::nullopt : std::optional(aside);
-}
-
-std::optional<std::string> RetryingStorage::moveAside(std::string_view name)
-{
-    const std::string aside = freeNameBeside(name);
-    // A move that is not known to outlast a power cut has still been made.
-    if (storage_.rename(name, aside) && !storage_.read(aside))
+    const std::optional<std::string> aside = freeNameBeside(name);
+    if (!aside || change(*aside, [&] { return storage_.write(*aside, text); }))
         return std::nullopt;
     return aside;
 }
 
-std::string RetryingStorage::freeNameBeside(std::string_view name) const
+std::optional<std::string> RetryingStorage::moveAside(std::string_view name)
 {
+    const std::optional<std::string> aside = freeNameBeside(name);
+    // A move that is not known to outlast a power cut has still been made.
+    if (!aside || (storage_.rename(name, *aside) && !storage_.read(*aside)))
+        return std::nullopt;
+    return aside;
+}
+
+std::optional<std::string> RetryingStorage::freeNameBeside(std::string_view name) const
+{
+    // A storage that cannot open even a name that holds nothing, as when the disk fails or no more files can
+    // be opened, would otherwise be searched for ever.
+    constexpr int kMostCopies = 100;
     const std::string stem = std::string(name) + ".damaged";
     std::string aside = stem;
-    for (int number = 2; read(aside); ++number)
+    for (int number = 2; read(aside); ++number) {
+        if (number > kMostCopies)
+            return std::nullopt;
         aside = stem + std::to_string(number);
+    }
     return aside;
 }
 

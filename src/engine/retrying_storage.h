@@ -60,10 +60,10 @@ public:
     bool writeUnit(std::vector<Copies> unit);
 
     /// Keeps a damaged text beside its file under the first free name of "NAME.damaged", "NAME.damaged2" and
-    /// so on, and gives that name, or nothing when it could not be kept. It is a copy, since a file that is
-    /// missing for a moment would be taken for a new one after a kill; but an empty text may be no file that
-    /// can be read, or one too large to read, so that is only moved, unread. It is written at once, and never
-    /// waits: it is no save.
+    /// so on to "NAME.damaged100", and gives that name, or nothing when it could not be kept. It is a copy,
+    /// since a file that is missing for a moment would be taken for a new one after a kill; but an empty text
+    /// may be no file that can be read, or one too large to read, so that is only moved, unread. It is
+    /// written at once, and never waits: it is no save.
     std::optional<std::string> setAside(std::string_view name, const std::string& text);
     /// Moves the file under `name`, unread, to the first free name of "NAME.damaged" and so on, and gives
     /// that name, or nothing when it could not be moved.
@@ -98,8 +98,8 @@ private:
     /// its way or in that of its temporary name, sets that aside and makes the change again.
     std::error_code change(std::string_view name, const std::function<std::error_code()>& change);
     std::size_t largestText() const { return journal_ ? journal_->largestText : Storage::kLargestText; }
-    /// The first of "NAME.damaged", "NAME.damaged2" and so on that holds nothing.
-    std::string freeNameBeside(std::string_view name) const;
+    /// The first of "NAME.damaged", "NAME.damaged2" and so on to "NAME.damaged100" that holds nothing.
+    std::optional<std::string> freeNameBeside(std::string_view name) const;
 
     /// Finishes the unit that the last run left in the journal.
     void rollForward();

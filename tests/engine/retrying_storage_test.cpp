@@ -85,5 +85,26 @@ TEST_F(RetryingStorageTest, AJournalThatCannotBeMovedAsideIsNotSaidToBeKept)
     EXPECT_EQ(stuck.files, (std::map<std::string, std::string>{{"journal", "junk"}}));
 }
 
+TEST_F(RetryingStorageTest, AStorageThatCannotOpenAnythingIsNotSearchedForEverForANameToKeepACopyUnder)
+{
+    /// Gives an empty text, as for a file that cannot be read, even where nothing stands: so it is when the
+    /// disk fails, or no more files can be opened.
+    struct Unopenable : MemoryStorage {
+        std::optional<std::string> read(std::string_view /*name*/) const override
+        {
+            if (++reads > 1000)
+                throw std::runtime_error("searched for ever");
+            return "";
+        }
+        mutable int reads = 0;
+    } unopenable;
+    unopenable.files["journal"] = "";
+
+    RetryingStorage storage(unopenable, errors, journal());
+    EXPECT_EQ(errors.str(), "journal is damaged: could not keep it and left the files as they are\n");
+    EXPECT_EQ(storage.setAside("first", "damaged"), std::nullopt);
+    EXPECT_TRUE(unopenable.files.contains("journal"));
+}
+
 } // namespace
 } // namespace engine
