@@ -46,7 +46,7 @@ Game::Game(const engine::Host& host, GameFiles& files)
     watchSaving(files.preferences);
     watchSaving(gameservices_);
     // What failed before anything listened, such as a journal that a start could not finish.
-    if (isAnyBehind())
+    if (storesBehind() > 0)
         tellUnsaved();
 
     engine::SceneManager& scenes = engine_.scenes();
@@ -88,16 +88,15 @@ void Game::watchSaving(Store& store)
 {
     store.unsaved().connect(scope_, [this, &store] {
         // The store that failed is behind, unless it refused a save that would never fit.
-        const int others = files_.saves.isBehind() + files_.preferences.isBehind() +
-                           gameservices_.isBehind() - store.isBehind();
-        if (others == 0)
+        if (storesBehind() - static_cast<int>(store.isBehind()) == 0)
             tellUnsaved();
     });
 }
 
-bool Game::isAnyBehind() const
+int Game::storesBehind() const
 {
-    return files_.saves.isBehind() || files_.preferences.isBehind() || gameservices_.isBehind();
+    return static_cast<int>(files_.saves.isBehind()) + static_cast<int>(files_.preferences.isBehind()) +
+           static_cast<int>(gameservices_.isBehind());
 }
 
 void Game::tellUnsaved()

@@ -42,7 +42,7 @@ private:
     /// game service's profile, unless another of them is already behind: the player has been told then.
     template <class Store>
     void watchSaving(Store& store);
-    bool isAnyBehind() const;
+    int storesBehind() const;
     /// Warns that progress is not being saved, as when the disk is full.
     void tellUnsaved();
 
