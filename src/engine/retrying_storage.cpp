@@ -199,7 +199,7 @@ std::optional<std::string> RetryingStorage::setAside(std::string_view name, cons
 {
     if (text.empty())
         return moveAside(name);
-    const std::optional<std::string> aside = freeNameBeside(name);
+    std::optional<std::string> aside = freeNameBeside(name);
     if (!aside || change(*aside, [&] { return storage_.write(*aside, text); }))
         return std::nullopt;
     return aside;
@@ -207,7 +207,7 @@ std::optional<std::string> RetryingStorage::setAside(std::string_view name, cons
 
 std::optional<std::string> RetryingStorage::moveAside(std::string_view name)
 {
-    const std::optional<std::string> aside = freeNameBeside(name);
+    std::optional<std::string> aside = freeNameBeside(name);
     // A move that is not known to outlast a power cut has still been made.
     if (!aside || (storage_.rename(name, *aside) && !storage_.read(*aside)))
         return std::nullopt;
