@@ -30,14 +30,13 @@ constexpr std::array<std::string_view, 7> kFiles{
 constexpr std::array<std::string_view, 4> kSpared{"settings1.json", "seconddata.json", "champions1.json",
                                                   "improvementsoncar1.json"};
 
-/// A record's text of about `size` bytes, with empty objects in a field that nothing reads.
-std::string filledTo(nlohmann::json record, std::size_t size)
+/// The record with empty objects, in a field that nothing reads, until its JSON text is about `plain` bytes.
+nlohmann::json filledTo(nlohmann::json record, std::size_t plain)
 {
     record["notes"] = nlohmann::json::array();
-    const std::size_t plain = size / 4 * 3 - record.dump().size();
-    record["notes"] =
-        std::vector<nlohmann::json>(plain / std::string_view(",{}").size(), nlohmann::json::object());
-    return game::SaveCodec(game::config::passPhrase).encode(record.dump());
+    const std::size_t objects = (plain - record.dump().size() + 1) / std::string_view(",{}").size();
+    record["notes"] = std::vector<nlohmann::json>(objects, nlohmann::json::object());
+    return record;
 }
 
 /// The costliest journal that a start takes and finishes: a text of its own under each of the eleven names
@@ -52,7 +51,9 @@ std::string largestJournal(game::SaveStore& saves)
         journal.append(text).append("\n");
     };
     for (const std::string_view file : kFiles) {
-        const std::string text = filledTo(nlohmann::json::parse(saves.loadJson(file)), kText);
+        const std::string text =
+            game::SaveCodec(game::config::passPhrase)
+                .encode(filledTo(nlohmann::json::parse(saves.loadJson(file)), kText / 4 * 3).dump());
         add(std::string(file), text);
         if (std::ranges::find(kSpared, file) != kSpared.end())
             add(std::string(file) + ".spare", text);
@@ -76,10 +77,9 @@ void decoding(benchmark::State& state, Scorecard& card)
     {
         game::SaveStore saves(folder, errors);
         saves.ensureSaveFiles();
-        auto player = nlohmann::json::parse(saves.loadJson("seconddata.json"));
-        player["notes"] = nlohmann::json::array();
-        objects = (plain - player.dump().size() + 1) / std::string_view(",{}").size();
-        player["notes"] = std::vector<nlohmann::json>(objects, nlohmann::json::object());
+        const nlohmann::json player =
+            filledTo(nlohmann::json::parse(saves.loadJson("seconddata.json")), plain);
+        objects = player["notes"].size();
         text = game::SaveCodec(game::config::passPhrase).encode(player.dump());
     }
 
