@@ -1,5 +1,7 @@
 #include "platform/data_folder.h"
 
+#include "engine/cannot_start.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -24,7 +26,7 @@ std::error_code lastError()
 
 [[noreturn]] void refuse(const std::filesystem::path& path, const std::string& reason)
 {
-    throw std::runtime_error("Cannot use the data folder " + path.string() + ": " + reason);
+    throw engine::CannotStart("Cannot use the data folder " + path.string() + ": " + reason);
 }
 
 int createAndOpen(const std::filesystem::path& path)

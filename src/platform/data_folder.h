@@ -15,8 +15,8 @@ public:
     /// The game's folder under the user's XDG data home. Throws `std::runtime_error` when there is none.
     static std::filesystem::path defaultPath();
 
-    /// Creates the folder if need be. Throws `std::runtime_error`, with one line for the player, when it
-    /// cannot be written to or another game is using it.
+    /// Creates the folder if need be. Throws `engine::CannotStart` when it cannot be made or written to, or
+    /// another game is using it.
     explicit DataFolder(const std::filesystem::path& path);
 
     std::optional<std::string> read(std::string_view name) const override;

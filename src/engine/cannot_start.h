@@ -1,0 +1,16 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+/// Thrown when the app must not start on what it finds: a data folder that it cannot use, or a file that it
+/// cannot read and that nothing can stand in for. Its text is one line for the player, who is also shown it
+/// in a window where there is a display.
+class CannotStart : public std::runtime_error {
+public:
+    explicit CannotStart(const std::string& reason) : std::runtime_error(reason) {}
+};
+
+} // namespace engine
