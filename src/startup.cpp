@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "data/seconddata.h"
+#include "modules/consent.h"
 #include "scenes/scene_names.h"
 #include "scenes/scene_table.h"
 #include "texts/general_texts.h"
@@ -23,7 +24,11 @@ engine::SystemUi systemUiFor(std::optional<int> androidApiLevel)
 } // namespace
 
 GameFiles::GameFiles(engine::Storage& folder, std::ostream& log)
-    : storage(folder), errors(log), saves(folder, log), preferences(folder, log)
+    : storage(folder),
+      errors(log),
+      saves(folder, log),
+      profile(folder, log),
+      preferences(folder, log, {kConsent})
 {
     saves.ensureSaveFiles();
 }
@@ -31,7 +36,7 @@ GameFiles::GameFiles(engine::Storage& folder, std::ostream& log)
 Game::Game(const engine::Host& host, GameFiles& files)
     : files_(files),
       engine_(host),
-      gameservices_(engine_, files.storage, files.errors, [this] { return language(); }),
+      gameservices_(engine_, files.profile, [this] { return language(); }),
       adNetwork_(engine_, [this] { return language(); }),
       surveynetwork_(engine_.scheduler()),
       ads_(adNetwork_, state_.series, engine_.scheduler()),

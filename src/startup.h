@@ -12,13 +12,16 @@ namespace game {
 /// In content units: what every screen shows, whatever its shape.
 inline constexpr engine::Size kContentSize{960, 640};
 
-/// The first half of start-up, which needs no screen: once this is made, all seven save files exist.
+/// The first half of start-up, which needs no screen: once this is made, all seven save files exist. Every
+/// file that the game keeps is read and judged before any is written, so that a start that cannot go on
+/// leaves them all as they were: that throws `engine::CannotStart`.
 struct GameFiles {
     GameFiles(engine::Storage& folder, std::ostream& log);
 
     engine::Storage& storage;
     std::ostream& errors; ///< Mishaps with files are reported here, a line each.
     SaveStore saves;
+    ProfileFile profile; ///< The game service's, which the game takes once it has a screen.
     engine::Preferences preferences;
 };
 

@@ -8,6 +8,10 @@
 
 namespace game {
 
+/// The game service snapshot that holds the cloud record, and what the game describes it as.
+inline constexpr std::string_view kCloudSnapshotName = "userGameDATA01";
+inline constexpr std::string_view kCloudSnapshotDescription = "saved";
+
 /// What the player's cloud snapshot holds: their three reputations.
 struct CloudRecord {
     int jreputationrace = 0;

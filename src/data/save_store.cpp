@@ -9,6 +9,7 @@
 #include "data/imprdataoncar.h"
 #include "data/record_fields.h"
 #include "data/seconddata.h"
+#include "engine/cannot_start.h"
 
 #include <nlohmann/json.hpp>
 
@@ -64,6 +65,17 @@ json parsed(std::string_view text)
 
 } // namespace
 
+/// What a start found under a file's name and its spare's.
+struct SaveStore::Finding {
+    engine::Found text;
+    engine::Found spare;
+    /// Why the file was not taken, such as "is damaged (it is gone)". Empty when it was.
+    std::string trouble;
+    bool spared = false;  ///< Its spare stands in for it.
+    bool rewrite = false; ///< It was taken, but must be written as the game writes it: it is new, or laid out
+                          ///< by hand.
+};
+
 /// One file, with what is known of it in this run.
 struct SaveStore::Slot {
     SaveFile file;
@@ -72,6 +84,7 @@ struct SaveStore::Slot {
 
     std::any record; ///< Empty until the file is decoded or saved.
     json document;   ///< The whole file, so that fields outside the record's struct are saved unchanged.
+    std::optional<Finding> finding; ///< What the start found, until it has been put right.
 
     template <class Record>
     static Slot of()
@@ -180,21 +193,26 @@ SaveStore::SaveStore(engine::Storage& storage, std::ostream& errors)
              Slot::of<FittedParts>()},
       files_(storage, errors,
              journalFor(slots_, [this](const auto& copies) { return holdsAsItShould(copies); }))
-{}
+{
+    for (Slot& slot : slots_) {
+        if (slot.isProgress())
+            judge(slot);
+    }
+}
 
 SaveStore::~SaveStore() = default;
 
 void SaveStore::ensureSaveFiles()
 {
+    files_.rollForward();
     for (Slot& slot : slots_) {
-        if (slot.isProgress() && files_.read(slot.file.name))
-            continue;
-        if (slot.isProgress() && files_.read(slot.spareName())) {
-            load(slot); // finds it gone, and takes the spare
+        if (slot.isProgress()) {
+            load(slot);
             continue;
         }
         slot.holdDefaults();
-        write(slot, slot.isProgress());
+        slot.finding.reset();
+        write(slot, false);
     }
 }
 
@@ -239,6 +257,7 @@ void SaveStore::saveJson(std::string_view file, std::string_view text)
         throw std::invalid_argument("larger than a save file may be");
     slot.document = std::move(document);
     slot.record.reset();
+    slot.finding.reset();
     write(slot, slot.isProgress() && slot.loads());
 }
 
@@ -252,23 +271,10 @@ SaveStore::Slot& SaveStore::slotOf(std::string_view file)
 
 const std::any& SaveStore::load(Slot& slot)
 {
-    if (slot.record.has_value())
-        return slot.record;
-
-    const auto text = files_.read(slot.file.name);
-    try {
-        if (!text)
-            throw DamagedRecord("it is gone");
-        // A file laid out by hand is written as the game writes it, so that it and its spare take no more
-        // room than the game allows for.
-        if (!decode(slot, *text))
-            write(slot, slot.isProgress());
-        // A kill between the two writes of a save leaves the spare one save behind.
-        else if (slot.isProgress() && files_.read(slot.spareName()) != text)
-            files_.writeUnit({{{slot.spareName()}, *text}});
-    } catch (const DamagedRecord& damage) {
-        recover(slot, text, damage.what());
-    }
+    if (!slot.record.has_value())
+        judge(slot);
+    if (slot.finding)
+        settle(slot);
     return slot.record;
 }
 
@@ -327,25 +333,81 @@ bool SaveStore::holdsAsItShould(const engine::RetryingStorage::Copies& copies) c
     return true;
 }
 
-void SaveStore::recover(Slot& slot, const std::optional<std::string>& text, std::string_view damage)
+void SaveStore::judge(Slot& slot)
 {
-    const std::optional<std::string> spare = files_.read(slot.spareName());
-    const bool spared = takeSpare(slot, spare);
-    if (!spared)
+    slot.finding = Finding{
+        .text = files_.readPatiently(slot.file.name),
+        .spare = slot.isProgress() ? files_.readPatiently(slot.spareName()) : engine::Found(),
+    };
+    Finding& found = *slot.finding;
+    if (const std::optional<std::string>& text = found.text.text()) {
+        try {
+            // A file laid out by hand is written as the game writes it, so that it and its spare take no more
+            // room than the game allows for.
+            found.rewrite = !decode(slot, *text);
+            return;
+        } catch (const DamagedRecord& damage) {
+            found.trouble = "is damaged (" + std::string(damage.what()) + ")";
+        }
+    } else if (found.text.isUnreadable()) {
+        found.trouble = "cannot be read (" + found.text.error().message() + ")";
+    } else if (found.spare.isMissing()) {
+        slot.holdDefaults(); // a new game
+        found.rewrite = true;
+        return;
+    } else {
+        found.trouble = "is damaged (it is gone)";
+    }
+    found.spared = takeSpare(slot, found.spare.text());
+    if (!found.spared) {
+        // Either may be the only good copy, which the defaults would take the place of.
+        refuseUnread(slot.file.name, found.text);
+        refuseUnread(slot.spareName(), found.spare);
         slot.holdDefaults();
+    }
+}
+
+void SaveStore::settle(Slot& slot)
+{
+    const Finding found = *std::exchange(slot.finding, std::nullopt);
+    if (found.trouble.empty()) {
+        if (found.rewrite)
+            write(slot, slot.isProgress());
+        // A kill between the two writes of a save leaves the spare one save behind.
+        else if (slot.isProgress() && found.spare != found.text)
+            files_.writeUnit({{{slot.spareName()}, *found.text.text()}});
+        return;
+    }
+
     const auto keep = [this](std::string_view name, const std::string& damaged, std::string_view what) {
         const std::optional<std::string> aside = files_.setAside(name, damaged);
         return (aside ? "kept " + std::string(what) + " as " + *aside
                       : "could not keep " + std::string(what)) +
                " and ";
     };
-    std::string kept = text ? keep(slot.file.name, *text, "it") : "";
+    std::string kept;
+    if (found.text.isUnreadable()) {
+        // It may be a good copy, so it is moved whole and never written over.
+        const std::optional<std::string> aside =
+            files_.moveAside(slot.file.name, engine::RetryingStorage::kUnreadable);
+        if (!aside)
+            refuseUnread(slot.file.name, found.text);
+        kept = "kept it as " + *aside + " and ";
+    } else if (const std::optional<std::string>& text = found.text.text()) {
+        kept = keep(slot.file.name, *text, "it");
+    }
     // When the spare is the only copy left, it is not overwritten unseen either.
-    if (!spared && spare && spare != text)
-        kept += keep(slot.spareName(), *spare, "its spare");
-    errors_ << slot.file.name << " is damaged (" << damage << "): " << kept << "went back to "
-            << (spared ? "its spare copy" : "the defaults") << '\n';
+    if (!found.spared && found.spare.text() && found.spare != found.text)
+        kept += keep(slot.spareName(), *found.spare.text(), "its spare");
+    errors_ << slot.file.name << ' ' << found.trouble << ": " << kept << "went back to "
+            << (found.spared ? "its spare copy" : "the defaults") << '\n';
     write(slot, slot.isProgress());
+}
+
+void SaveStore::refuseUnread(std::string_view name, const engine::Found& found) const
+{
+    if (found.isUnreadable())
+        throw engine::CannotStart::unreadable(files_.placeOf(name), found.error());
 }
 
 bool SaveStore::takeSpare(Slot& slot, const std::optional<std::string>& spare) const

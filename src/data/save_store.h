@@ -24,8 +24,9 @@ namespace game {
 ///
 /// Neither can fail. A damaged or missing file is set aside for its spare copy or, failing that, the
 /// defaults; a record that cannot be written stays in force and is tried again at the next save and on
-/// destruction. Either mishap puts one line on `errors`. A file is decoded once a run, so loading costs
-/// only the copy.
+/// destruction. Either mishap puts one line on `errors`. A file that cannot be read may be whole, so it is
+/// never judged or written over: its spare stands in, or the store is not made. A file is decoded once a
+/// run, so loading costs only the copy.
 ///
 /// What one action changes is saved as one unit, so that a kill or a full disk leaves every file as it was
 /// before the action or as it is after it:
@@ -46,11 +47,14 @@ public:
     /// storage reads. The largest that the game writes is under 100 KB.
     static constexpr std::size_t kLargestFile = engine::Storage::kLargestText / kJournalTexts - kJournalLines;
 
+    /// Reads the journal and every progress file with its spare, and judges them, writing nothing. Throws
+    /// `engine::CannotStart` when one that is there cannot be read and no sound copy stands in for it.
     SaveStore(engine::Storage& storage, std::ostream& errors);
     ~SaveStore();
 
-    /// Writes the defaults of every reference file and of every progress file that has neither itself nor
-    /// its spare. A progress file whose spare is left comes back from it.
+    /// Finishes the journal, puts right what the start found, and writes the defaults of every reference
+    /// file and of every progress file that has neither itself nor its spare. A progress file whose spare
+    /// is left comes back from it.
     void ensureSaveFiles();
 
     /// Runs `action` and writes every record that it saves at its end, all together. Within another
@@ -97,6 +101,7 @@ public:
 
 private:
     struct Slot;
+    struct Finding;
 
     Slot& slotOf(std::string_view file);
     const std::any& load(Slot& slot);
@@ -110,8 +115,14 @@ private:
     bool decode(Slot& slot, const std::string& text) const;
     /// Whether a load would take the text under each of its names, a file's or its spare's.
     bool holdsAsItShould(const engine::RetryingStorage::Copies& copies) const;
-    void recover(Slot& slot, const std::optional<std::string>& text, std::string_view damage);
+    /// Reads the file and its spare, and takes the record from whichever a load takes, writing nothing.
+    /// Throws `engine::CannotStart` when neither can be taken and one of them cannot be read.
+    void judge(Slot& slot);
+    /// Writes what `judge` found needs writing, and sets aside what it could not take.
+    void settle(Slot& slot);
     bool takeSpare(Slot& slot, const std::optional<std::string>& spare) const;
+    /// Throws `engine::CannotStart` for what could not be read under `name`.
+    void refuseUnread(std::string_view name, const engine::Found& found) const;
     void write(const Slot& slot, bool withSpare);
     engine::RetryingStorage::Copies copiesOf(const Slot& slot, bool withSpare) const;
 

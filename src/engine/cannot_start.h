@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -11,6 +12,12 @@ namespace engine {
 class CannotStart : public std::runtime_error {
 public:
     explicit CannotStart(const std::string& reason) : std::runtime_error(reason) {}
+
+    /// For a file that is there but could not be read, found at `place`.
+    static CannotStart unreadable(const std::string& place, std::error_code why)
+    {
+        return CannotStart("Cannot read " + place + ": " + why.message());
+    }
 };
 
 } // namespace engine

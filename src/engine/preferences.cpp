@@ -18,14 +18,19 @@ std::string keyOf(std::string_view category, std::string_view name)
 
 } // namespace
 
-Preferences::Preferences(Storage& storage, std::ostream& errors) : disk_(storage), storage_(storage, errors)
+Preferences::Preferences(Storage& storage, std::ostream& errors, const std::vector<Key>& answers)
+    : storage_(storage, errors)
 {
-    std::istringstream lines(storage_.read(kFile).value_or(""));
+    std::istringstream lines(storage_.readPatiently(kFile).text().value_or(""));
     for (std::string line; std::getline(lines, line);) {
         if (line.ends_with("=true") || line.ends_with("=false"))
             flags_[line.substr(0, line.rfind('='))] = line.ends_with("=true");
     }
-    if (text().size() <= Storage::kLargestText - kRoomForAnswers)
+    // Each answer is longest as a no.
+    Flags answered = flags_;
+    for (const auto& [category, name] : answers)
+        answered[keyOf(category, name)] = false;
+    if (textOf(answered).size() <= Storage::kLargestText)
         return;
     flags_.clear();
     const std::optional<std::string> kept = storage_.moveAside(kFile);
@@ -42,14 +47,14 @@ std::optional<bool> Preferences::flag(std::string_view category, std::string_vie
 void Preferences::setFlag(std::string_view category, std::string_view name, bool value)
 {
     flags_[keyOf(category, name)] = value;
-    if (!storage_.write(kFile, text()))
-        static_cast<void>(disk_.remove(kFile)); // a disk too full to write to may still remove
+    if (!storage_.write(kFile, textOf(flags_)))
+        storage_.remove(kFile); // a disk too full to write to may still remove
 }
 
-std::string Preferences::text() const
+std::string Preferences::textOf(const Flags& flags)
 {
     std::string text;
-    for (const auto& [key, set] : flags_)
+    for (const auto& [key, set] : flags)
         text.append(key).append(set ? kYes : kNo);
     return text;
 }

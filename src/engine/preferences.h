@@ -7,20 +7,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 /// The app's preferences: named yes-or-no answers, kept from run to run. Whatever cannot be read counts as
-/// never answered. A file that leaves less than `kRoomForAnswers` could not be saved again once the app has
-/// answered: it is set aside, with one line on `errors`, and the app starts with no answers. A failed write
-/// goes to `errors` and is tried again; meanwhile the file is removed, since an answer that the player has
-/// changed must not stand at the next start, while one never given is only asked for again.
+/// never answered, and is left as it is. A file that could not be saved again once the app has given every
+/// answer that it gives, each at its longest, is set aside, with one line on `errors`, and the app starts
+/// with no answers. A failed write goes to `errors` and is tried again; meanwhile the file is removed,
+/// since an answer that the player has changed must not stand at the next start, while one never given is
+/// only asked for again.
 class Preferences {
 public:
-    /// Far more than all the answers that the app gives take, a line each: the game gives one, of 22 bytes.
-    static constexpr std::size_t kRoomForAnswers = 4 << 10;
+    /// An answer's place: "app/gdpr_result", say.
+    struct Key {
+        std::string_view category;
+        std::string_view name;
+    };
 
-    Preferences(Storage& storage, std::ostream& errors);
+    /// `answers` are all that the app gives.
+    Preferences(Storage& storage, std::ostream& errors, const std::vector<Key>& answers);
 
     std::optional<bool> flag(std::string_view category, std::string_view name) const;
     void setFlag(std::string_view category, std::string_view name, bool value);
@@ -33,11 +39,12 @@ public:
     Signal<>& unsaved() { return storage_.unsaved(); }
 
 private:
-    std::string text() const;
+    using Flags = std::map<std::string, bool, std::less<>>;
 
-    Storage& disk_;
+    static std::string textOf(const Flags& flags);
+
     RetryingStorage storage_;
-    std::map<std::string, bool, std::less<>> flags_;
+    Flags flags_;
 };
 
 } // namespace engine

@@ -1,8 +1,12 @@
 #include "engine/retrying_storage.h"
 
+#include "engine/cannot_start.h"
+
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <ostream>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -28,13 +32,17 @@ std::optional<std::size_t> wholeNumber(std::string_view digits)
     return number;
 }
 
+/// A file that cannot be read is read again this many times at most, this long apart.
+constexpr int kRereads = 4;
+constexpr std::chrono::milliseconds kRereadPause{25};
+
 } // namespace
 
 RetryingStorage::RetryingStorage(Storage& storage, std::ostream& errors, std::optional<Journal> journal)
     : storage_(storage), errors_(errors), journal_(std::move(journal))
 {
     if (journal_)
-        rollForward();
+        findJournal();
 }
 
 RetryingStorage::~RetryingStorage()
@@ -53,10 +61,20 @@ RetryingStorage::~RetryingStorage()
     errors_ << '\n';
 }
 
-std::optional<std::string> RetryingStorage::read(std::string_view name) const
+Found RetryingStorage::read(std::string_view name) const
 {
     const Copies* waiting = waitingUnder(name);
     return waiting ? waiting->text : storage_.read(name);
+}
+
+Found RetryingStorage::readPatiently(std::string_view name) const
+{
+    Found found = read(name);
+    for (int reread = 0; found.isUnreadable() && reread < kRereads; ++reread) {
+        std::this_thread::sleep_for(kRereadPause);
+        found = read(name);
+    }
+    return found;
 }
 
 bool RetryingStorage::write(std::string_view name, std::string_view text)
@@ -71,6 +89,7 @@ bool RetryingStorage::writeWithSpare(std::string_view name, std::string_view spa
 
 bool RetryingStorage::writeUnit(std::vector<Copies> unit)
 {
+    rollForward();
     const bool wasBehind = isBehind();
     // Such a text would wait for ever, and everything saved after it with it.
     const auto tooLarge = std::ranges::find_if(
@@ -89,6 +108,12 @@ bool RetryingStorage::writeUnit(std::vector<Copies> unit)
     if (!written && !wasBehind)
         unsaved_.emit();
     return written;
+}
+
+bool RetryingStorage::remove(std::string_view name)
+{
+    rollForward();
+    return !change(name, [&] { return storage_.remove(name); });
 }
 
 void RetryingStorage::wait(std::vector<Copies> unit)
@@ -165,28 +190,45 @@ std::error_code RetryingStorage::change(std::string_view name, const std::functi
 
 const RetryingStorage::Copies* RetryingStorage::waitingUnder(std::string_view name) const
 {
-    const auto copies = std::ranges::find_if(waiting_, [name](const Copies& each) {
+    const auto holds = [name](const Copies& each) {
         return std::ranges::find(each.names, name) != each.names.end();
-    });
-    return copies != waiting_.end() ? &*copies : nullptr;
+    };
+    if (const auto copies = std::ranges::find_if(waiting_, holds); copies != waiting_.end())
+        return &*copies;
+    const auto left = std::ranges::find_if(leftUnit_, holds);
+    return left != leftUnit_.end() ? &*left : nullptr;
 }
 
-void RetryingStorage::rollForward()
+void RetryingStorage::findJournal()
 {
-    const std::optional<std::string> text = storage_.read(journal_->name);
-    if (!text)
+    const Found found = readPatiently(journal_->name);
+    if (found.isUnreadable())
+        throw CannotStart::unreadable(placeOf(journal_->name), found.error());
+    if (!found.text())
         return;
-    auto unit = parseJournal(*text);
+    auto unit = parseJournal(*found.text());
     // Judged whole before anything is written, since one text that is no file's would take the place of a
     // good copy.
     if (unit && journal_->holdsAsItShould && !std::ranges::all_of(*unit, journal_->holdsAsItShould))
         unit.reset();
-    if (unit) {
-        waiting_ = std::move(*unit);
+    left_ = unit ? Left::Unit : Left::Damage;
+    if (unit)
+        leftUnit_ = std::move(*unit);
+}
+
+void RetryingStorage::rollForward()
+{
+    switch (std::exchange(left_, Left::Nothing)) {
+    case Left::Nothing:
+        return;
+    case Left::Unit:
+        waiting_ = std::exchange(leftUnit_, {});
         journalLeft_ = true;
         journalHoldsWaiting_ = true;
         flush(true);
         return;
+    case Left::Damage:
+        break;
     }
     // Never applied, since it could name any file with any text; moved away for whoever wants to look into
     // it.
@@ -205,23 +247,23 @@ std::optional<std::string> RetryingStorage::setAside(std::string_view name, cons
     return aside;
 }
 
-std::optional<std::string> RetryingStorage::moveAside(std::string_view name)
+std::optional<std::string> RetryingStorage::moveAside(std::string_view name, std::string_view why)
 {
-    std::optional<std::string> aside = freeNameBeside(name);
+    std::optional<std::string> aside = freeNameBeside(name, why);
     // A move that is not known to outlast a power cut has still been made.
-    if (!aside || (storage_.rename(name, *aside) && !storage_.read(*aside)))
+    if (!aside || (storage_.rename(name, *aside) && storage_.read(*aside).isMissing()))
         return std::nullopt;
     return aside;
 }
 
-std::optional<std::string> RetryingStorage::freeNameBeside(std::string_view name) const
+std::optional<std::string> RetryingStorage::freeNameBeside(std::string_view name, std::string_view why) const
 {
     // A storage that cannot open even a name that holds nothing, as when the disk fails or no more files can
     // be opened, would otherwise be searched for ever.
     constexpr int kMostCopies = 100;
-    const std::string stem = std::string(name) + ".damaged";
+    const std::string stem = std::string(name).append(why);
     std::string aside = stem;
-    for (int number = 2; read(aside); ++number) {
+    for (int number = 2; !read(aside).isMissing(); ++number) {
         if (number > kMostCopies)
             return std::nullopt;
         aside = stem + std::to_string(number);
@@ -243,8 +285,7 @@ std::string RetryingStorage::journalText() const
 
 std::optional<std::vector<RetryingStorage::Copies>> RetryingStorage::parseJournal(std::string_view text) const
 {
-    // What the storage gives for a journal that it cannot read, one too large say, which holds a unit all
-    // the same.
+    // What the storage gives for a journal too large to read, say, which holds a unit all the same.
     if (text.empty())
         return std::nullopt;
     std::vector<Copies> unit;

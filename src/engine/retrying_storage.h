@@ -24,6 +24,8 @@ namespace engine {
 /// its files. After a kill the next start finds the journal and finishes the unit, so the files hold all
 /// of its texts or none of them. A journal that the next start would not take whole is set aside
 /// unapplied: one text that is not what its names hold could otherwise replace a file and its spare alike.
+/// One that cannot be read is left as it is, and the start refused, since the unit that it may hold is
+/// newer than any file.
 class RetryingStorage {
 public:
     /// One text and the names that it is written under, in this order: a file and its spare, say.
@@ -43,13 +45,22 @@ public:
         std::function<bool(const Copies&)> holdsAsItShould;
     };
 
-    /// With no journal, the texts of a unit are written one after another, each of them whole.
+    /// With no journal, the texts of a unit are written one after another, each of them whole. With one, it
+    /// is read and judged at once, and finished by `rollForward`. Throws `CannotStart` when the journal is
+    /// there but cannot be read.
     RetryingStorage(Storage& storage, std::ostream& errors, std::optional<Journal> journal = std::nullopt);
     RetryingStorage(const RetryingStorage&) = delete;
     RetryingStorage& operator=(const RetryingStorage&) = delete;
     ~RetryingStorage();
 
-    std::optional<std::string> read(std::string_view name) const;
+    /// What is under `name`, as what waits to be written and the journal that the last run left will leave
+    /// it.
+    Found read(std::string_view name) const;
+    /// `read`, tried again a few times within about a tenth of a second while the file cannot be read: for
+    /// a start, which must not take a passing fault for the file's verdict.
+    Found readPatiently(std::string_view name) const;
+    /// Where the player finds the file under `name`, for messages.
+    std::string placeOf(std::string_view name) const { return storage_.placeOf(name); }
 
     /// Each of these tells whether everything reached the storage now.
     bool write(std::string_view name, std::string_view text);
@@ -58,16 +69,27 @@ public:
     /// Writes every text of `unit`, in order, as one. A unit with a text larger than may be written is
     /// refused whole, with `std::errc::file_too_large`, and does not wait.
     bool writeUnit(std::vector<Copies> unit);
+    /// Removes the file under `name` now, as a disk too full to write to still allows. A text that waits to
+    /// be written under it is written all the same, once it can be.
+    bool remove(std::string_view name);
 
-    /// Keeps a damaged text beside its file under the first free name of "NAME.damaged", "NAME.damaged2" and
-    /// so on to "NAME.damaged100", and gives that name, or nothing when it could not be kept. It is a copy,
-    /// since a file that is missing for a moment would be taken for a new one after a kill; but an empty text
-    /// may be no file that can be read, or one too large to read, so that is only moved, unread. It is
-    /// written at once, and never waits: it is no save.
+    /// Finishes the unit that the last run left in the journal, or sets aside a journal that no start would
+    /// take. Until then the journal stays as it is. The first write does it, if nothing has before.
+    void rollForward();
+
+    /// What a file set aside is called after: "NAME.damaged", "NAME.damaged2" and so on to "NAME.damaged100".
+    static constexpr std::string_view kDamaged = ".damaged";
+    /// For a file that could not be read, which may be whole.
+    static constexpr std::string_view kUnreadable = ".unreadable";
+
+    /// Keeps a damaged text beside its file under the first free name of "NAME.damaged" and so on, and gives
+    /// that name, or nothing when it could not be kept. It is a copy, since a file that is missing for a
+    /// moment would be taken for a new one after a kill; but an empty text may be no plain file, or one too
+    /// large to read, so that is only moved, unread. It is written at once, and never waits: it is no save.
     std::optional<std::string> setAside(std::string_view name, const std::string& text);
-    /// Moves the file under `name`, unread, to the first free name of "NAME.damaged" and so on, and gives
+    /// Moves the file under `name`, unread, to the first free name of "NAME" and `why`, and so on, and gives
     /// that name, or nothing when it could not be moved.
-    std::optional<std::string> moveAside(std::string_view name);
+    std::optional<std::string> moveAside(std::string_view name, std::string_view why = kDamaged);
 
     /// Whether something is still waiting to be written.
     bool isBehind() const { return !waiting_.empty() || journalLeft_; }
@@ -98,11 +120,12 @@ private:
     /// its way or in that of its temporary name, sets that aside and makes the change again.
     std::error_code change(std::string_view name, const std::function<std::error_code()>& change);
     std::size_t largestText() const { return journal_ ? journal_->largestText : Storage::kLargestText; }
-    /// The first of "NAME.damaged", "NAME.damaged2" and so on to "NAME.damaged100" that holds nothing.
-    std::optional<std::string> freeNameBeside(std::string_view name) const;
+    /// The first of "NAME.damaged", "NAME.damaged2" and so on to "NAME.damaged100", or of the same with
+    /// another `why`, that holds nothing.
+    std::optional<std::string> freeNameBeside(std::string_view name, std::string_view why = kDamaged) const;
 
-    /// Finishes the unit that the last run left in the journal.
-    void rollForward();
+    /// Reads the journal that the last run left, and judges it.
+    void findJournal();
     std::string journalText() const;
     /// Nothing unless every text is one that this storage could have written, under names that it writes,
     /// each once.
@@ -112,6 +135,10 @@ private:
     std::ostream& errors_;
     std::optional<Journal> journal_;
     std::vector<Copies> waiting_;
+    /// What the last run left in the journal, until `rollForward` has dealt with it.
+    enum class Left { Nothing, Unit, Damage };
+    Left left_ = Left::Nothing;
+    std::vector<Copies> leftUnit_; ///< The unit that a sound journal holds.
     bool journalLeft_ = false; ///< The journal is in the storage and must go before the next single write.
     bool journalHoldsWaiting_ = false; ///< The journal in the storage holds all that waits.
     std::error_code failure_;

@@ -6,8 +6,38 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace engine {
+
+/// What a read finds under a name: no file, its text, or a file that is there but could not be read, with
+/// the system's reason. The last is no verdict on the file: it may be whole, and be read at a later try.
+class Found {
+public:
+    /// No file.
+    Found() = default;
+    Found(std::string text)
+        : text_(std::move(text)) {} // NOLINT(google-explicit-constructor): a text is found
+    static Found unreadable(std::error_code why)
+    {
+        Found found;
+        found.error_ = why;
+        return found;
+    }
+
+    bool isMissing() const { return !text_ && !error_; }
+    bool isUnreadable() const { return static_cast<bool>(error_); }
+    /// Nothing when there is no file, or when it could not be read.
+    const std::optional<std::string>& text() const { return text_; }
+    /// Why the file could not be read.
+    std::error_code error() const { return error_; }
+
+    bool operator==(const Found&) const = default;
+
+private:
+    std::optional<std::string> text_;
+    std::error_code error_;
+};
 
 /// The app's private storage: one text under each file name, kept from run to run.
 class Storage {
@@ -17,10 +47,12 @@ public:
 
     virtual ~Storage() = default;
 
-    /// The text under `name`, or nothing when there is none. A file that exists but cannot be read gives
-    /// an empty text, so that it is never mistaken for a missing one; so does anything under the name that
-    /// is not a plain file, or one larger than `kLargestText`, which is never read.
-    virtual std::optional<std::string> read(std::string_view name) const = 0;
+    /// What is under `name`. Anything there that is not a plain file, or a file larger than `kLargestText`,
+    /// which is never read, gives an empty text: it can hold nothing that the app wrote.
+    virtual Found read(std::string_view name) const = 0;
+
+    /// Where the player finds the file under `name`, for messages.
+    virtual std::string placeOf(std::string_view name) const { return std::string(name); }
 
     /// Replaces the text under `name`. A failure, a kill or a power cut leaves the old text or the new
     /// one, never a mixture. A text larger than `kLargestText`, which could not be read again, is refused

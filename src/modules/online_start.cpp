@@ -8,11 +8,6 @@
 #include <utility>
 
 namespace game {
-namespace {
-
-constexpr std::string_view kSnapshotName = "userGameDATA01";
-
-} // namespace
 
 OnlineStart::OnlineStart(Context& context) : context_(context), scope_(context.engine.scheduler()) {}
 
@@ -50,7 +45,8 @@ void OnlineStart::onGameServicesEvent(const SignInEvent& event)
         signIn();
     } else if (event.name == SignInEvent::Name::Login) {
         context_.gdata.gameservices->openSnapshot(
-            kSnapshotName, scope_.guard([this](const SnapshotEvent& opened) { onSnapshotOpened(opened); }));
+            kCloudSnapshotName,
+            scope_.guard([this](const SnapshotEvent& opened) { onSnapshotOpened(opened); }));
         context_.achievements.unlockEarned();
     }
 }
@@ -62,7 +58,7 @@ void OnlineStart::onSnapshotOpened(const SnapshotEvent& event) const
     GameService& service = *context_.gdata.gameservices;
     const auto cloud = CloudRecord::parse(service.readSnapshot(event.snapshotId));
     if (!cloud) {
-        service.saveSnapshot(event.snapshotId, CloudRecord().text(), "saved");
+        service.saveSnapshot(event.snapshotId, CloudRecord().text(), kCloudSnapshotDescription);
         return;
     }
     auto player = context_.saves.loadRecord<PlayerRecord>();

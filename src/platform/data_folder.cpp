@@ -61,7 +61,7 @@ std::filesystem::path DataFolder::defaultPath()
     throw std::runtime_error("Cannot find a data folder: set HOME or use --data-dir");
 }
 
-DataFolder::DataFolder(const std::filesystem::path& path) : folder_(createAndOpen(path))
+DataFolder::DataFolder(const std::filesystem::path& path) : path_(path), folder_(createAndOpen(path))
 {
     if (!folder_.isOpen() || ::access(path.c_str(), W_OK | X_OK) != 0)
         refuse(path, lastError().message());
@@ -70,16 +70,23 @@ DataFolder::DataFolder(const std::filesystem::path& path) : folder_(createAndOpe
         refuse(path, "another running game is using it");
 }
 
-std::optional<std::string> DataFolder::read(std::string_view name) const
+engine::Found DataFolder::read(std::string_view name) const
 {
     // Not blocking, so that a named pipe under the name cannot hang the game.
     const Descriptor file = open(name, O_RDONLY | O_NONBLOCK);
-    if (!file.isOpen())
-        return errno == ENOENT ? std::nullopt : std::optional<std::string>("");
+    if (!file.isOpen()) {
+        if (errno == ENOENT)
+            return {};
+        // A link that leads round in a circle, a socket or a device with nothing behind it: no plain file.
+        if (errno == ELOOP || errno == ENXIO || errno == ENODEV)
+            return std::string();
+        return engine::Found::unreadable(lastError());
+    }
     struct stat status {};
-    if (::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::uintmax_t>(status.st_size) > kLargestText)
-        return "";
+    if (::fstat(file.number(), &status) != 0)
+        return engine::Found::unreadable(lastError());
+    if (!S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > kLargestText)
+        return std::string();
 
     std::string text;
     std::array<char, 16384> chunk{};
@@ -87,11 +94,16 @@ std::optional<std::string> DataFolder::read(std::string_view name) const
         if (count > 0)
             text.append(chunk.data(), static_cast<std::size_t>(count));
         else if (errno != EINTR)
-            return "";
+            return engine::Found::unreadable(lastError());
         if (text.size() > kLargestText) // it grew while being read
-            return "";
+            return std::string();
     }
     return text;
+}
+
+std::string DataFolder::placeOf(std::string_view name) const
+{
+    return (path_ / name).string();
 }
 
 std::error_code DataFolder::write(std::string_view name, std::string_view text)

@@ -19,7 +19,8 @@ public:
     /// another game is using it.
     explicit DataFolder(const std::filesystem::path& path);
 
-    std::optional<std::string> read(std::string_view name) const override;
+    engine::Found read(std::string_view name) const override;
+    std::string placeOf(std::string_view name) const override;
     std::error_code write(std::string_view name, std::string_view text) override;
     std::error_code rename(std::string_view from, std::string_view to) override;
     std::error_code remove(std::string_view name) override;
@@ -45,6 +46,7 @@ private:
     /// Makes the folder's latest changes of names outlast a power cut.
     std::error_code syncFolder() const;
 
+    std::filesystem::path path_;
     Descriptor folder_; ///< Holds the lock, which the system lifts however the game ends.
 };
 

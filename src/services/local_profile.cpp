@@ -1,5 +1,9 @@
 #include "services/local_profile.h"
 
+#include "config.h"
+#include "data/cloud_record.h"
+#include "engine/cannot_start.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -9,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 namespace game {
 
@@ -19,20 +24,33 @@ namespace {
 
 constexpr std::string_view kFile = "gameservice.profile";
 constexpr std::string_view kSpare = "gameservice.profile.spare";
-/// Far more than play ever adds to a profile: every achievement, a score and a snapshot of reputations.
-constexpr std::size_t kRoomToGrow = 64 << 10;
+constexpr int kMost = std::numeric_limits<int>::max();
 
 /// Whether a best score is one that the game could have submitted: a reputation, which is a whole number
 /// from 0 to the most that an `int` holds. Any other would be read as some other number, or as none.
 bool isScore(const nlohmann::json& score)
 {
-    constexpr int kMost = std::numeric_limits<int>::max();
     if (score.is_number_unsigned())
         return score.get<std::uint64_t>() <= kMost;
     if (score.is_number_integer())
         return score.get<std::int64_t>() >= 0 && score.get<std::int64_t>() <= kMost;
     const double real = score.is_number_float() ? score.get<double>() : 0.5;
     return std::trunc(real) == real && 0 <= real && real <= kMost;
+}
+
+/// The profile as large as the game's own saves can make it: with every achievement, the highest best score,
+/// and the game's snapshot at its widest where that is longer than the one that it holds.
+LocalProfile widest(LocalProfile profile)
+{
+    for (const std::string_view id : config::achievementIds)
+        profile.unlocked.emplace(id);
+    profile.bestScores[std::string(config::leaderboardId)] = kMost;
+    const LocalProfile::Snapshot game{CloudRecord{kMost, kMost, kMost}.text(),
+                                      std::string(kCloudSnapshotDescription)};
+    LocalProfile::Snapshot& held = profile.snapshots[std::string(kCloudSnapshotName)];
+    if (nlohmann::json(game).dump().size() > nlohmann::json(held).dump().size())
+        held = game;
+    return profile;
 }
 
 /// Nothing unless the text is a profile that can still be saved once play has added to it, and holds only
@@ -47,7 +65,7 @@ std::optional<LocalProfile> parse(const std::optional<std::string>& text)
         if (scores != document.end() && scores->is_object() && !std::ranges::all_of(*scores, isScore))
             return std::nullopt;
         auto profile = document.get<LocalProfile>();
-        if (nlohmann::json(profile).dump().size() > engine::Storage::kLargestText - kRoomToGrow)
+        if (nlohmann::json(widest(profile)).dump().size() > engine::Storage::kLargestText)
             return std::nullopt;
         return profile;
     } catch (const nlohmann::json::exception&) {
@@ -57,25 +75,53 @@ std::optional<LocalProfile> parse(const std::optional<std::string>& text)
 
 } // namespace
 
+ProfileFile::ProfileFile(engine::Storage& storage, std::ostream& errors)
+    : files_(storage, errors),
+      errors_(errors),
+      text_(files_.readPatiently(kFile)),
+      spare_(files_.readPatiently(kSpare))
+{
+    if (auto profile = parse(text_.text())) {
+        profile_ = std::move(*profile);
+        taken_ = Taken::File;
+    } else if (auto spare = parse(spare_.text())) {
+        profile_ = std::move(*spare);
+        taken_ = Taken::Spare;
+    } else {
+        // Either may be the only good copy, which an empty profile would take the place of.
+        for (const auto& [name, found] : {std::pair{kFile, &text_}, std::pair{kSpare, &spare_}}) {
+            if (found->isUnreadable())
+                throw engine::CannotStart::unreadable(files_.placeOf(name), found->error());
+        }
+    }
+}
+
 LocalProfile ProfileFile::load()
 {
-    const auto text = files_.read(kFile);
-    if (auto profile = parse(text)) {
+    if (std::exchange(settled_, true))
+        return profile_;
+    const engine::Found text = std::exchange(text_, {});
+    const engine::Found spare = std::exchange(spare_, {});
+    if (taken_ == Taken::File) {
         // A kill between the two writes of a save leaves the spare one save behind, or not yet written.
-        if (files_.read(kSpare) != text)
-            files_.write(kSpare, *text);
-        return *profile;
-    }
-
-    const auto spare = parse(files_.read(kSpare));
-    LocalProfile profile = spare.value_or(LocalProfile{});
-    if (text) {
-        const std::optional<std::string> kept = files_.setAside(kFile, *text);
+        if (spare != text)
+            files_.write(kSpare, *text.text());
+    } else if (text.isUnreadable()) {
+        // It may be a good copy, so it is moved whole and never written over.
+        const std::optional<std::string> kept = files_.moveAside(kFile, engine::RetryingStorage::kUnreadable);
+        if (!kept)
+            throw engine::CannotStart::unreadable(files_.placeOf(kFile), text.error());
+        errors_ << kFile << " cannot be read (" << text.error().message() << "): kept it as " << *kept
+                << " and went back to its spare copy\n";
+        save(profile_);
+    } else if (text.text()) {
+        const std::optional<std::string> kept = files_.setAside(kFile, *text.text());
         errors_ << kFile << " is damaged: " << (kept ? "kept it as " + *kept : "could not keep it")
-                << " and went back to " << (spare ? "its spare copy" : "an empty profile") << '\n';
-        save(profile);
+                << " and went back to " << (taken_ == Taken::Spare ? "its spare copy" : "an empty profile")
+                << '\n';
+        save(profile_);
     }
-    return profile;
+    return profile_;
 }
 
 void ProfileFile::save(const LocalProfile& profile)

@@ -6,11 +6,11 @@
 
 namespace game {
 
-OfflineGameService::OfflineGameService(engine::Engine& engine, engine::Storage& storage, std::ostream& errors,
+OfflineGameService::OfflineGameService(engine::Engine& engine, ProfileFile& file,
                                        std::function<Language()> language)
     : engine_(engine),
       language_(std::move(language)),
-      file_(storage, errors),
+      file_(file),
       profile_(file_.load()),
       scope_(engine.scheduler())
 {}

@@ -17,8 +17,8 @@ namespace game {
 /// always succeeds.
 class OfflineGameService final : public GameService {
 public:
-    OfflineGameService(engine::Engine& engine, engine::Storage& storage, std::ostream& errors,
-                       std::function<Language()> language);
+    /// Takes the profile that `file` found.
+    OfflineGameService(engine::Engine& engine, ProfileFile& file, std::function<Language()> language);
 
     void signIn(std::function<void(const SignInEvent&)> listener) override;
 
@@ -46,7 +46,7 @@ private:
 
     engine::Engine& engine_;
     std::function<Language()> language_;
-    ProfileFile file_;
+    ProfileFile& file_;
     LocalProfile profile_;
     bool signedIn_ = false;
     engine::Scope scope_;

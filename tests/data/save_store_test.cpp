@@ -83,9 +83,8 @@ protected:
         storage.files.erase(file + ".damaged");
         storage.files[file] = damagedText;
         restart();
-        EXPECT_EQ(storage.files[file], damagedText);
+        EXPECT_EQ(errorLines(), 1) << "found at the start";
         expectProgress();
-        EXPECT_EQ(errorLines(), 1);
         EXPECT_EQ(storage.read(file + ".damaged"), damagedText);
         restart();
         expectProgress();
@@ -679,8 +678,9 @@ TEST_F(SaveStoreTest, AJournalOfEveryFileAtTheLargestIsReadAndFinished)
     ASSERT_TRUE(disk.files.contains("saves.journal"));
     EXPECT_LE(disk.files["saves.journal"].size(), engine::Storage::kLargestText);
     errors.str("");
-    const engine::RetryingStorage next(
+    engine::RetryingStorage next(
         disk, errors, engine::RetryingStorage::Journal{"saves.journal", names, SaveStore::kLargestFile});
+    next.rollForward();
     EXPECT_EQ(errors.str(), "");
     for (std::size_t name = 0; name < names.size(); ++name)
         EXPECT_EQ(disk.files[names[name]],

@@ -1,4 +1,5 @@
 #include "engine/preferences.h"
+#include "support/brittle_storage.h"
 #include "support/memory_storage.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,10 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFile = "preferences.txt";
+const std::vector<Preferences::Key> kAnswers{{"app", "yes"}, {"app", "no"}};
 
 struct PreferencesTest : testing::Test {
-    Preferences load() { return {storage, errors}; }
+    Preferences load() { return {storage, errors, kAnswers}; }
 
     MemoryStorage storage;
     std::ostringstream errors;
@@ -49,19 +51,26 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgainAtExitAndRemovesTheAn
     EXPECT_EQ(load().flag("app", "yes"), false);
 }
 
-TEST_F(PreferencesTest, AFileWithNoRoomForEveryAnswerIsSetAsideAndTheAnswersStartAfresh)
+TEST_F(PreferencesTest, AFileIsTakenOnlyIfEveryAnswerAtItsLongestLeavesItReadableSoAnswersNeverLoseIt)
 {
-    // As the game writes them, the first leaves the room that answers may take, and the second a byte less.
-    const std::size_t fits = Storage::kLargestText - Preferences::kRoomForAnswers;
-    const auto aFileOf = [](std::size_t size) {
-        const std::string answer = "app/yes=true\n";
-        return answer + std::string(size - answer.size() - 6, 'x') + "=true\n";
+    // Two answers, then a key of `length` letters: once both answers are a no, the file takes 33 bytes more.
+    const auto aFileWith = [](std::size_t length) {
+        return "app/yes=true\n" + std::string(length, 'x') + "=true\n";
     };
-    storage.files[std::string(kFile)] = aFileOf(fits);
-    EXPECT_EQ(load().flag("app", "yes"), true);
+    const std::size_t fits = Storage::kLargestText - 33;
+    storage.files[std::string(kFile)] = aFileWith(fits);
+    {
+        Preferences preferences = load();
+        EXPECT_EQ(preferences.flag("app", "yes"), true);
+        preferences.setFlag("app", "no", false);
+        preferences.setFlag("app", "yes", false);
+        EXPECT_FALSE(preferences.isBehind());
+        EXPECT_EQ(storage.files[std::string(kFile)].size(), Storage::kLargestText);
+    }
+    EXPECT_EQ(load().flag("app", "yes"), false);
     EXPECT_EQ(errors.str(), "");
 
-    const std::string damaged = aFileOf(fits + 1);
+    const std::string damaged = aFileWith(fits + 1);
     storage.files[std::string(kFile)] = damaged;
     Preferences preferences = load();
     EXPECT_EQ(preferences.flag("app", "yes"), std::nullopt);
@@ -74,6 +83,19 @@ TEST_F(PreferencesTest, AFileWithNoRoomForEveryAnswerIsSetAsideAndTheAnswersStar
     preferences.setFlag("app", "no", false);
     EXPECT_FALSE(preferences.isBehind());
     EXPECT_TRUE(storage.files[std::string(kFile)] == "app/no=false\n");
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadCountsAsNoAnswersAndIsLeftAsItIs)
+{
+    load().setFlag("app", "yes", true);
+    BrittleStorage brittle(storage);
+    brittle.readFaults[std::string(kFile)] = {std::make_error_code(std::errc::permission_denied), {}};
+    EXPECT_EQ(Preferences(brittle, errors, kAnswers).flag("app", "yes"), std::nullopt);
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_EQ(storage.files, (std::map<std::string, std::string>{{std::string(kFile), "app/yes=true\n"}}));
+
+    brittle.readFaults[std::string(kFile)] = {std::make_error_code(std::errc::io_error), 1};
+    EXPECT_EQ(Preferences(brittle, errors, kAnswers).flag("app", "yes"), true) << "read at the second try";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/cannot_start.h"
 #include "engine/retrying_storage.h"
 #include "support/memory_storage.h"
 
@@ -47,8 +48,8 @@ TEST_F(RetryingStorageTest, AUnitTooLargeToWriteIsRefusedAtOnceAndWhatFollowsIsW
     EXPECT_TRUE(storage.refused());
     EXPECT_EQ(storage.failure(), std::errc::file_too_large);
     EXPECT_EQ(errorLines(), 1);
-    EXPECT_EQ(storage.read("first"), std::nullopt) << "nothing of the unit waits";
-    EXPECT_EQ(storage.read("second"), "waits");
+    EXPECT_TRUE(storage.read("first").isMissing()) << "nothing of the unit waits";
+    EXPECT_EQ(storage.read("second"), std::string("waits"));
 
     disk.failing = false;
     EXPECT_TRUE(storage.write("first", "later"));
@@ -62,7 +63,10 @@ TEST_F(RetryingStorageTest, AJournalIsRolledForwardWithoutBeingWrittenAgain)
 {
     const std::string journalText = "first first.spare\n4\nnew1\nsecond\n4\nnew2\n";
     disk.files["journal"] = journalText;
-    const RetryingStorage storage(disk, errors, journal());
+    RetryingStorage storage(disk, errors, journal());
+    EXPECT_EQ(storage.read("first"), std::string("new1"));
+    EXPECT_EQ(disk.files.size(), 1U) << "nothing is written before the journal is rolled forward";
+    storage.rollForward();
     EXPECT_EQ(disk.files, (std::map<std::string, std::string>{
                               {"first", "new1"}, {"first.spare", "new1"}, {"second", "new2"}}));
     EXPECT_EQ(disk.written, 12U) << "each text under each of its names, and nothing more";
@@ -80,29 +84,30 @@ TEST_F(RetryingStorageTest, AJournalThatCannotBeMovedAsideIsNotSaidToBeKept)
     };
     Unmovable stuck;
     stuck.files["journal"] = "junk";
-    const RetryingStorage storage(stuck, errors, journal());
+    RetryingStorage storage(stuck, errors, journal());
+    storage.rollForward();
     EXPECT_EQ(errors.str(), "journal is damaged: could not keep it and left the files as they are\n");
     EXPECT_EQ(stuck.files, (std::map<std::string, std::string>{{"journal", "junk"}}));
 }
 
 TEST_F(RetryingStorageTest, AStorageThatCannotOpenAnythingIsNotSearchedForEverForANameToKeepACopyUnder)
 {
-    /// Gives an empty text, as for a file that cannot be read, even where nothing stands: so it is when the
-    /// disk fails, or no more files can be opened.
+    /// Cannot read even where nothing stands: so it is when the disk fails, or no more files can be opened.
     struct Unopenable : MemoryStorage {
-        std::optional<std::string> read(std::string_view /*name*/) const override
+        Found read(std::string_view /*name*/) const override
         {
             if (++reads > 1000)
                 throw std::runtime_error("searched for ever");
-            return "";
+            return Found::unreadable(std::make_error_code(std::errc::too_many_files_open));
         }
         mutable int reads = 0;
     } unopenable;
     unopenable.files["journal"] = "";
 
-    RetryingStorage storage(unopenable, errors, journal());
-    EXPECT_EQ(errors.str(), "journal is damaged: could not keep it and left the files as they are\n");
+    EXPECT_THROW(RetryingStorage(unopenable, errors, journal()), CannotStart);
+    RetryingStorage storage(unopenable, errors);
     EXPECT_EQ(storage.setAside("first", "damaged"), std::nullopt);
+    EXPECT_EQ(storage.moveAside("journal"), std::nullopt);
     EXPECT_TRUE(unopenable.files.contains("journal"));
 }
 

@@ -27,7 +27,7 @@ TEST(AdWrapper, PassesTheStoredConsentOnAndDoublesOnlyForAFinishedVideo)
 {
     MemoryStorage storage;
     std::ostringstream errors;
-    engine::Preferences preferences(storage, errors);
+    engine::Preferences preferences(storage, errors, {kConsent});
     engine::Scheduler scheduler;
     FakeAdNetwork network;
     SharedState::Series series{.racebasebet = Coins::kCeiling - 1, .originalracebasebet = 5};

@@ -20,9 +20,9 @@ TEST(DataFolder, KeepsTextsAndTellsMissingFromUnreadable)
     DataFolder folder(path);
     EXPECT_FALSE(folder.rename("a", "b"));
     EXPECT_EQ(folder.read("b"), text);
-    EXPECT_EQ(folder.read("a"), std::nullopt);
+    EXPECT_TRUE(folder.read("a").isMissing());
     std::filesystem::create_directory(path / "a");
-    EXPECT_EQ(folder.read("a"), "");
+    EXPECT_EQ(folder.read("a"), std::string()) << "no plain file";
 }
 
 TEST(DataFolder, AWriteThatFailsHalfwayLeavesTheOldTextAndNoLitter)
@@ -41,7 +41,7 @@ TEST(DataFolder, AWriteThatFailsHalfwayLeavesTheOldTextAndNoLitter)
     std::signal(SIGXFSZ, handler);
 
     EXPECT_EQ(error, std::errc::file_too_large);
-    EXPECT_EQ(folder.read("a"), "old");
+    EXPECT_EQ(folder.read("a"), std::string("old"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
 }
 

@@ -122,24 +122,38 @@ TEST_F(LanguageAndConsent, OnlyTheFirstChoiceCountsAndLeavingAtTheQuestionKeepsI
     EXPECT_FALSE(consent());
 }
 
-TEST_F(LanguageAndConsent, PreferencesWithNoRoomForTheAnswerAreSetAsideAndANoInTheSettingsHolds)
+TEST_F(LanguageAndConsent, PreferencesAreTakenOnlyWithRoomForTheLongestAnswerAndANoInTheSettingsHolds)
 {
     agree();
-    std::string answers = "app/gdpr_result=true\n";
-    for (int answer = 0; answers.size() < engine::Storage::kLargestText - 100; ++answer)
-        answers += "other/" + std::to_string(answer) + "=true\n";
-    std::ofstream(options.dataDir / "preferences.txt") << answers;
-    restart();
-    EXPECT_THAT(errors.str(), StartsWith("preferences.txt is damaged"));
-    EXPECT_EQ(std::ranges::count(errors.str(), '\n'), 1);
-    EXPECT_FALSE(consent()) << "until the player answers again";
+    // A yes and other answers that fill what the storage reads, less `room`: a no takes a byte more.
+    const auto preferencesLeaving = [](std::size_t room) {
+        std::string answers = "app/gdpr_result=true\n";
+        for (int answer = 0; answers.size() < engine::Storage::kLargestText - 100; ++answer)
+            answers += "other/" + std::to_string(answer) + "=true\n";
+        const std::size_t fill = engine::Storage::kLargestText - room - answers.size() - 12;
+        return answers + "other/" + std::string(fill, 'x') + "=true\n";
+    };
+    for (const std::size_t room : {1, 0}) {
+        SCOPED_TRACE(room);
+        std::ofstream(options.dataDir / "preferences.txt") << preferencesLeaving(room);
+        restart();
+        const bool taken = room > 0;
+        EXPECT_EQ(consent(), taken);
+        if (taken) {
+            EXPECT_EQ(errors.str(), "");
+        } else {
+            EXPECT_THAT(errors.str(), StartsWith("preferences.txt is damaged"));
+            EXPECT_EQ(std::ranges::count(errors.str(), '\n'), 1);
+        }
 
-    waitFor(scene::kMenu);
-    errors.str("");
-    EXPECT_EQ(decline(), 0);
-    restart();
-    EXPECT_FALSE(consent());
-    EXPECT_EQ(errors.str(), "");
+        waitFor(scene::kMenu);
+        errors.str("");
+        EXPECT_EQ(decline(), 0);
+        restart();
+        EXPECT_FALSE(consent());
+        EXPECT_EQ(errors.str(), "") << "the no fits";
+        EXPECT_EQ(std::filesystem::exists(options.dataDir / "preferences.txt.damaged"), !taken);
+    }
 }
 
 TEST_F(LanguageAndConsent, ANoThatCannotBeSavedIsToldOnceAndNoConsentIsLeftStanding)

@@ -10,7 +10,7 @@
 /// Storage that a test can break. It can stop dead after a number of changes, as if the game had been
 /// killed there, so that nothing after them reaches the disk; or it can fill up, and then fail every write
 /// as a full disk does, while renames and removals, which need no room, go on working; or it can turn
-/// read-only instead, and then fail every change.
+/// read-only instead, and then fail every change. A read of a name can fail too, with a chosen error.
 class BrittleStorage : public engine::Storage {
 public:
     explicit BrittleStorage(engine::Storage& disk) : disk_(disk) {}
@@ -22,7 +22,22 @@ public:
     /// The writes of each name that reached the disk.
     std::map<std::string, int, std::less<>> writes;
 
-    std::optional<std::string> read(std::string_view name) const override { return disk_.read(name); }
+    /// How the reads of a name fail: with this error, this many times, or every time when nothing.
+    struct ReadFault {
+        std::error_code error;
+        std::optional<int> times;
+    };
+    mutable std::map<std::string, ReadFault, std::less<>> readFaults;
+
+    engine::Found read(std::string_view name) const override
+    {
+        const auto fault = readFaults.find(name);
+        if (fault == readFaults.end() || fault->second.times == 0)
+            return disk_.read(name);
+        if (fault->second.times)
+            --*fault->second.times;
+        return engine::Found::unreadable(fault->second.error);
+    }
 
     std::error_code write(std::string_view name, std::string_view text) override
     {

@@ -11,11 +11,11 @@ public:
     std::map<std::string, std::string> files;
     bool failing = false; ///< Every write and rename fails, as on a full disk.
 
-    std::optional<std::string> read(std::string_view name) const override
+    engine::Found read(std::string_view name) const override
     {
         const auto file = files.find(std::string(name));
         if (file == files.end())
-            return std::nullopt;
+            return {};
         return file->second.size() <= kLargestText ? file->second : "";
     }
 

@@ -122,7 +122,7 @@ void journal(benchmark::State& state, Scorecard& card)
             for (const std::string_view file : kFiles)
                 saves.loadJson(file);
         });
-        if (!errors.str().empty() || folder.read("saves.journal"))
+        if (!errors.str().empty() || !folder.read("saves.journal").isMissing())
             throw std::runtime_error("the largest journal was not finished: " + errors.str());
     }
 
