@@ -1,8 +1,15 @@
 #include "config.h"
 #include "data/achievement.h"
 #include "data/champdata.h"
+#include "data/cloud_record.h"
 #include "support/brittle_storage.h"
 #include "support/journey.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <limits>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -177,6 +184,58 @@ TEST_F(Journey, EveryAchievementThatTheRecordsHoldIsUnlockedAtSignInWithOneSaveO
               achievement::kCount);
     EXPECT_EQ(disk->writes["gameservice.profile"], 1);
     EXPECT_EQ(disk->writes["gameservice.profile.spare"], 1);
+}
+
+TEST_F(Journey, AProfileIsTakenOnlyIfEveryUnlockTheHighestScoreAndTheGamesSnapshotWouldStillFitItsRoom)
+{
+    std::ostringstream errors;
+    options.errors = &errors;
+    change<PlayerRecord>([](PlayerRecord& player) {
+        player.languagechosen = Language::English;
+        player.streetfirstwin = player.streetfirstlose = true;
+    });
+    change<ChampionshipProgress>([](ChampionshipProgress& progress) {
+        for (Championship& championship : progress.champinfo)
+            std::ranges::fill(championship.badge, true);
+    });
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::string board(config::leaderboardId);
+    const auto notes = [](std::size_t length) {
+        return nlohmann::json{{"contents", ""}, {"description", std::string(length, 'x')}};
+    };
+    nlohmann::json widest{{"unlocked", config::achievementIds},
+                          {"bestScores", {{board, kMost}}},
+                          {"snapshots",
+                           {{"notes", notes(0)},
+                            {kCloudSnapshotName,
+                             {{"contents", CloudRecord{kMost, kMost, kMost}.text()},
+                              {"description", kCloudSnapshotDescription}}}}}};
+    const std::size_t room = engine::Storage::kLargestText - widest.dump().size();
+
+    for (const std::size_t length : {room, room + 1}) {
+        SCOPED_TRACE(length - room);
+        const nlohmann::json profile{{"unlocked", nlohmann::json::array()},
+                                     {"bestScores", {{board, 42}}},
+                                     {"snapshots", {{"notes", notes(length)}}}};
+        for (const char* copy : {"gameservice.profile", "gameservice.profile.spare"})
+            std::ofstream(options.dataDir / copy) << profile.dump();
+        errors.str("");
+        restart();
+        open(scene::kMenu); // signs in, unlocks every achievement and keeps a snapshot of the reputations
+        game().step(5);
+        if (length > room) {
+            EXPECT_THAT(errors.str(), testing::StartsWith("gameservice.profile is damaged"));
+            continue;
+        }
+        EXPECT_EQ(errors.str(), "");
+        restart();
+        EXPECT_EQ(errors.str(), "") << "the next start takes what the game saved";
+        const auto saved = nlohmann::json::parse(
+            (std::ostringstream() << std::ifstream(options.dataDir / "gameservice.profile").rdbuf()).str());
+        EXPECT_EQ(saved["unlocked"].size(), achievement::kCount);
+        EXPECT_EQ(saved["bestScores"][board], 42);
+        EXPECT_TRUE(saved["snapshots"].contains(kCloudSnapshotName));
+    }
 }
 
 TEST_F(Journey, AProfileThatCannotBeSavedIsToldAsAnySaveIs)

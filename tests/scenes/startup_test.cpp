@@ -1,6 +1,10 @@
+#include "config.h"
 #include "data/cardata.h"
+#include "engine/cannot_start.h"
 #include "support/brittle_storage.h"
 #include "support/journey.h"
+
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -11,6 +15,7 @@
 namespace game {
 namespace {
 
+using testing::EndsWith;
 using testing::IsSupersetOf;
 
 class Startup : public Journey {
@@ -217,6 +222,109 @@ TEST_F(DamagedStart, PreferencesThatAreNoFileOfOursAreNeverAnswered)
         EXPECT_EQ(game().context().preferences.flag("app", "gdpr_result"), true);
     }
     ::alarm(0);
+}
+
+/// A start on files of which some cannot be read, from the first read or only at the first try.
+struct Unreadable {
+    const char* what;
+    std::vector<std::string> names;
+    /// The start refuses, naming this file. Nothing when it goes on.
+    const char* refusedFor = nullptr;
+    /// The start goes on, and says so of this file.
+    const char* toldOf = nullptr;
+    std::optional<int> failures = std::nullopt; ///< Nothing: every read fails.
+};
+
+const std::array kUnreadables{
+    Unreadable{"the player file", {"seconddata.json"}, nullptr, "seconddata.json"},
+    Unreadable{"its spare", {"seconddata.json.spare"}},
+    Unreadable{"both", {"seconddata.json", "seconddata.json.spare"}, "seconddata.json"},
+    Unreadable{"the journal of a purchase", {"saves.journal"}, "saves.journal"},
+    Unreadable{"the profile", {"gameservice.profile"}, nullptr, "gameservice.profile"},
+    Unreadable{"the profile and its spare",
+               {"gameservice.profile", "gameservice.profile.spare"},
+               "gameservice.profile"},
+    Unreadable{"the player file, at the first try", {"seconddata.json"}, nullptr, nullptr, 1},
+};
+
+TEST_F(DamagedStart, AFileThatCannotBeReadIsNeverTakenForADamagedOneAndAStartWithNothingToStandInIsRefused)
+{
+    const auto contents = [this] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            files[entry.path().filename()] =
+                (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+        return files;
+    };
+    const std::string profile =
+        R"({"bestScores":{")" + std::string(config::leaderboardId) + R"(":42},"snapshots":{},"unlocked":[]})";
+    for (const char* copy : {"gameservice.profile", "gameservice.profile.spare"})
+        std::ofstream(file(copy)) << profile;
+
+    for (const std::errc reason : {std::errc::permission_denied, std::errc::io_error}) {
+        const std::string because = std::make_error_code(reason).message();
+        for (const Unreadable& unreadable : kUnreadables) {
+            SCOPED_TRACE(unreadable.what + (", " + because));
+            Coins expected = 777;
+            BrittleStorage* storage = nullptr;
+            options.storage = brittleStorageFor(storage);
+            restart();
+            if (unreadable.names.front() == "saves.journal") {
+                // The journal reaches the disk, and nothing after it, though the game hears that it has.
+                storage->changesLeft = 1;
+                game().saves().asOneSave([&] {
+                    setCoins(expected = 700);
+                    change<CarList>([](CarList& cars) { cars.choose(2); });
+                });
+            }
+            const std::map<std::string, std::string> before = contents();
+
+            options.storage = [&](engine::Storage& disk) {
+                auto brittle = std::make_unique<BrittleStorage>(disk);
+                for (const std::string& name : unreadable.names)
+                    brittle->readFaults[name] = {std::make_error_code(reason), unreadable.failures};
+                return brittle;
+            };
+            errors.str("");
+            if (unreadable.refusedFor) {
+                try {
+                    restart();
+                    ADD_FAILURE() << "started";
+                } catch (const engine::CannotStart& refusal) {
+                    EXPECT_THAT(refusal.what(),
+                                EndsWith(std::string(unreadable.refusedFor) + ": " + because));
+                }
+                EXPECT_EQ(contents(), before) << "nothing is moved, judged or written over";
+            } else {
+                restart();
+                const std::string told = unreadable.toldOf
+                                             ? std::string(unreadable.toldOf) + " cannot be read (" +
+                                                   because + "): kept it as " + unreadable.toldOf +
+                                                   ".unreadable and went back to its spare copy\n"
+                                             : "";
+                EXPECT_EQ(errors.str(), told);
+                if (unreadable.toldOf)
+                    EXPECT_TRUE(contents()[std::string(unreadable.toldOf) + ".unreadable"] ==
+                                before.at(unreadable.toldOf));
+            }
+
+            options.storage = nullptr;
+            errors.str("");
+            restart();
+            waitFor(scene::kMenu);
+            EXPECT_EQ(errors.str(), "");
+            EXPECT_EQ(stored<PlayerRecord>().coins, expected);
+            EXPECT_EQ(stored<CarList>().chosencar, expected == 700 ? 2 : 1);
+            const auto kept = nlohmann::json::parse(contents()["gameservice.profile"]);
+            EXPECT_EQ(kept["bestScores"][std::string(config::leaderboardId)], 42);
+            game().saves().asOneSave([this] {
+                setCoins(777);
+                change<CarList>([](CarList& cars) { cars.choose(1); });
+            });
+            for (const char* aside : {"seconddata.json.unreadable", "gameservice.profile.unreadable"})
+                std::filesystem::remove(file(aside));
+        }
+    }
 }
 
 } // namespace
