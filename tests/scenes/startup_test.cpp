@@ -235,97 +235,120 @@ struct Unreadable {
     std::optional<int> failures = std::nullopt; ///< Nothing: every read fails.
 };
 
-const std::array kUnreadables{
-    Unreadable{"the player file", {"seconddata.json"}, nullptr, "seconddata.json"},
-    Unreadable{"its spare", {"seconddata.json.spare"}},
-    Unreadable{"both", {"seconddata.json", "seconddata.json.spare"}, "seconddata.json"},
-    Unreadable{"the journal of a purchase", {"saves.journal"}, "saves.journal"},
-    Unreadable{"the profile", {"gameservice.profile"}, nullptr, "gameservice.profile"},
-    Unreadable{"the profile and its spare",
-               {"gameservice.profile", "gameservice.profile.spare"},
-               "gameservice.profile"},
-    Unreadable{"the player file, at the first try", {"seconddata.json"}, nullptr, nullptr, 1},
-};
-
-TEST_F(DamagedStart, AFileThatCannotBeReadIsNeverTakenForADamagedOneAndAStartWithNothingToStandInIsRefused)
+void PrintTo(const Unreadable& unreadable, std::ostream* out)
 {
-    const auto contents = [this] {
+    *out << unreadable.what;
+}
+
+class UnreadableStart : public DamagedStart,
+                        public testing::WithParamInterface<std::tuple<Unreadable, std::errc>> {
+protected:
+    UnreadableStart()
+    {
+        for (const char* copy : {"gameservice.profile", "gameservice.profile.spare"})
+            std::ofstream(file(copy)) << kProfile;
+    }
+
+    std::map<std::string, std::string> contents() const
+    {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
             files[entry.path().filename()] =
                 (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
         return files;
-    };
-    const std::string profile =
-        R"({"bestScores":{")" + std::string(config::leaderboardId) + R"(":42},"snapshots":{},"unlocked":[]})";
-    for (const char* copy : {"gameservice.profile", "gameservice.profile.spare"})
-        std::ofstream(file(copy)) << profile;
-
-    for (const std::errc reason : {std::errc::permission_denied, std::errc::io_error}) {
-        const std::string because = std::make_error_code(reason).message();
-        for (const Unreadable& unreadable : kUnreadables) {
-            SCOPED_TRACE(unreadable.what + (", " + because));
-            Coins expected = 777;
-            BrittleStorage* storage = nullptr;
-            options.storage = brittleStorageFor(storage);
-            restart();
-            if (unreadable.names.front() == "saves.journal") {
-                // The journal reaches the disk, and nothing after it, though the game hears that it has.
-                storage->changesLeft = 1;
-                game().saves().asOneSave([&] {
-                    setCoins(expected = 700);
-                    change<CarList>([](CarList& cars) { cars.choose(2); });
-                });
-            }
-            const std::map<std::string, std::string> before = contents();
-
-            options.storage = [&](engine::Storage& disk) {
-                auto brittle = std::make_unique<BrittleStorage>(disk);
-                for (const std::string& name : unreadable.names)
-                    brittle->readFaults[name] = {std::make_error_code(reason), unreadable.failures};
-                return brittle;
-            };
-            errors.str("");
-            if (unreadable.refusedFor) {
-                try {
-                    restart();
-                    ADD_FAILURE() << "started";
-                } catch (const engine::CannotStart& refusal) {
-                    EXPECT_THAT(refusal.what(),
-                                EndsWith(std::string(unreadable.refusedFor) + ": " + because));
-                }
-                EXPECT_EQ(contents(), before) << "nothing is moved, judged or written over";
-            } else {
-                restart();
-                const std::string told = unreadable.toldOf
-                                             ? std::string(unreadable.toldOf) + " cannot be read (" +
-                                                   because + "): kept it as " + unreadable.toldOf +
-                                                   ".unreadable and went back to its spare copy\n"
-                                             : "";
-                EXPECT_EQ(errors.str(), told);
-                if (unreadable.toldOf)
-                    EXPECT_TRUE(contents()[std::string(unreadable.toldOf) + ".unreadable"] ==
-                                before.at(unreadable.toldOf));
-            }
-
-            options.storage = nullptr;
-            errors.str("");
-            restart();
-            waitFor(scene::kMenu);
-            EXPECT_EQ(errors.str(), "");
-            EXPECT_EQ(stored<PlayerRecord>().coins, expected);
-            EXPECT_EQ(stored<CarList>().chosencar, expected == 700 ? 2 : 1);
-            const auto kept = nlohmann::json::parse(contents()["gameservice.profile"]);
-            EXPECT_EQ(kept["bestScores"][std::string(config::leaderboardId)], 42);
-            game().saves().asOneSave([this] {
-                setCoins(777);
-                change<CarList>([](CarList& cars) { cars.choose(1); });
-            });
-            for (const char* aside : {"seconddata.json.unreadable", "gameservice.profile.unreadable"})
-                std::filesystem::remove(file(aside));
-        }
     }
+
+    /// Leaves the journal of a purchase, which reaches the disk while nothing after it does, though the game
+    /// hears that it has: as when the game is killed there.
+    void leaveAPurchaseInTheJournal()
+    {
+        BrittleStorage* storage = nullptr;
+        options.storage = brittleStorageFor(storage);
+        restart();
+        storage->changesLeft = 1;
+        game().saves().asOneSave([this] {
+            setCoins(700);
+            change<CarList>([](CarList& cars) { cars.choose(2); });
+        });
+    }
+
+    void startWithTheReadsFailing(const Unreadable& unreadable, std::errc reason)
+    {
+        options.storage = [&unreadable, reason](engine::Storage& disk) {
+            auto brittle = std::make_unique<BrittleStorage>(disk);
+            for (const std::string& name : unreadable.names)
+                brittle->readFaults[name] = {std::make_error_code(reason), unreadable.failures};
+            return brittle;
+        };
+        errors.str("");
+        restart();
+    }
+
+    /// A start that can read every file finds nothing wrong and the progress whole, the best score included.
+    void expectProgress(Coins coins, int chosenCar)
+    {
+        options.storage = nullptr;
+        errors.str("");
+        restart();
+        waitFor(scene::kMenu);
+        EXPECT_EQ(errors.str(), "");
+        EXPECT_EQ(stored<PlayerRecord>().coins, coins);
+        EXPECT_EQ(stored<CarList>().chosencar, chosenCar);
+        const auto profile = nlohmann::json::parse(contents()["gameservice.profile"]);
+        EXPECT_EQ(profile["bestScores"][std::string(config::leaderboardId)], 42);
+    }
+
+    const std::string kProfile =
+        R"({"bestScores":{")" + std::string(config::leaderboardId) + R"(":42},"snapshots":{},"unlocked":[]})";
+};
+
+TEST_P(UnreadableStart, NeverTakesTheFileForADamagedOneAndIsRefusedWhenNothingCanStandIn)
+{
+    const auto& [unreadable, reason] = GetParam();
+    const std::string because = std::make_error_code(reason).message();
+    const bool purchase = unreadable.names.front() == "saves.journal";
+    if (purchase)
+        leaveAPurchaseInTheJournal();
+    const std::map<std::string, std::string> before = contents();
+
+    if (unreadable.refusedFor) {
+        try {
+            startWithTheReadsFailing(unreadable, reason);
+            ADD_FAILURE() << "started";
+        } catch (const engine::CannotStart& refusal) {
+            EXPECT_THAT(refusal.what(), EndsWith(std::string(unreadable.refusedFor) + ": " + because));
+        }
+        EXPECT_EQ(contents(), before) << "nothing is moved, judged or written over";
+    } else {
+        startWithTheReadsFailing(unreadable, reason);
+        std::string told;
+        if (const std::string name = unreadable.toldOf ? unreadable.toldOf : ""; !name.empty()) {
+            told = name + " cannot be read (" + because + "): kept it as " + name +
+                   ".unreadable and went back to its spare copy\n";
+            EXPECT_TRUE(contents()[name + ".unreadable"] == before.at(name)) << "moved whole";
+        }
+        EXPECT_EQ(errors.str(), told);
+    }
+    expectProgress(purchase ? 700 : 777, purchase ? 2 : 1);
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableStart, testing::Combine(testing::Values(
+    Unreadable{"ThePlayerFile", {"seconddata.json"}, nullptr, "seconddata.json"},
+    Unreadable{"ItsSpare", {"seconddata.json.spare"}},
+    Unreadable{"Both", {"seconddata.json", "seconddata.json.spare"}, "seconddata.json"},
+    Unreadable{"TheJournalOfAPurchase", {"saves.journal"}, "saves.journal"},
+    Unreadable{"TheProfile", {"gameservice.profile"}, nullptr, "gameservice.profile"},
+    Unreadable{"TheProfileAndItsSpare", {"gameservice.profile", "gameservice.profile.spare"},
+               "gameservice.profile"},
+    Unreadable{"ThePlayerFileAtTheFirstTry", {"seconddata.json"}, nullptr, nullptr, 1}),
+    testing::Values(std::errc::permission_denied, std::errc::io_error)),
+    [](const auto& test) {
+        return std::get<0>(test.param).what +
+               std::string(std::get<1>(test.param) == std::errc::io_error ? "WithAnInputOutputError"
+                                                                         : "WithNoPermission");
+    });
+// clang-format on
 
 } // namespace
 } // namespace game
