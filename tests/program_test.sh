@@ -41,6 +41,26 @@ refuses() {
     refused $? "$1" || fail "${*:2}"
 }
 
+# tells WORD COMMAND...: refuses as above, but first shows why in a window titled with the game's name, and
+# waits until OK is pressed. That window names no process, so it must be the only one on the display.
+tells() {
+    timeout 60 "${@:2}" >out 2>err </dev/null &
+    running=$!
+    local root window tries
+    root=$(xdotool search --maxdepth 0 --class '')
+    for ((tries = 0; tries < 300; tries++)); do
+        window=$(xdotool search --onlyvisible --maxdepth 1 --class '' | grep -vx "$root") && break
+        sleep 0.1
+    done
+    [[ $window && $(xdotool getwindowname "$window") == Vortrane* ]] || fail "${*:2} shows no window"
+    sleep 1
+    kill -0 "$running" 2>/dev/null || fail "${*:2} does not wait for OK"
+    xdotool key --window "$window" Return 2>/dev/null
+    wait "$running"
+    refused $? "$1" || fail "${*:2} after OK"
+    running=
+}
+
 # answers WORD COMMAND...: succeeds, with WORD on stdout and nothing on stderr.
 answers() {
     timeout 60 "${@:2}" >out 2>err
@@ -71,6 +91,7 @@ for no_display in "-u DISPLAY" SDL_VIDEODRIVER=offscreen SDL_VIDEODRIVER=dummy; 
     # shellcheck disable=SC2086 # one or two words for env
     refuses "file/saves" env $no_display "$game" --data-dir file/saves
 done
+tells "file/saves" "$game" --data-dir file/saves
 if ((EUID != 0)); then # root may write anywhere
     mkdir -m 555 read-only
     refuses "read-only" env -u DISPLAY "$game" --data-dir read-only
