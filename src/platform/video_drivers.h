@@ -17,7 +17,7 @@ inline void chooseDisplayDrivers()
 inline bool onDisplay()
 {
     const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && (std::string_view(driver) == "x11" || std::string_view(driver) == "wayland");
+    return driver != nullptr && (std::string_view(driver) == "x11" || std::string_view(driver) == "wayland");
 }
 
 } // namespace platform
