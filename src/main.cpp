@@ -3,6 +3,7 @@
 #include "platform/data_folder.h"
 #include "platform/desktop.h"
 #include "platform/keyboard.h"
+#include "platform/message_window.h"
 #include "platform/window_size.h"
 #include "startup.h"
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape): only decla
         ->type_name("DIR");
     program.footer(std::string(platform::Keyboard::kHelp));
 
-    return game::runProgram(program, argc, argv, [&] {
+    const auto run = [&] {
         const engine::Size size = platform::parseWindowSize(windowSize);
         platform::DataFolder storage(dataDir.empty() ? platform::DataFolder::defaultPath()
                                                      : std::filesystem::path(dataDir));
@@ -40,5 +41,9 @@ int main(int argc, char** argv) // NOLINT(bugprone-exception-escape): only decla
         const auto seed = static_cast<std::uint64_t>(std::time(nullptr));
         game::Game game(desktop.host(game::kContentSize, seed), files.value());
         desktop.run(game.engine());
+    };
+    // Started from the desktop, the player sees no standard error.
+    return game::runProgram(program, argc, argv, run, [&](const engine::CannotStart& refusal) {
+        platform::showErrorWindow(appName, refusal.what());
     });
 }

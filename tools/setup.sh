@@ -11,6 +11,8 @@ packages=(
     nlohmann-json3-dev libssl-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
     # Drawing without a graphics card or a display, and driving a real window in the tests
     libgl1 libegl1 libgl1-mesa-dri xvfb xauth xdotool
+    # The font of SDL's message window on X
+    xfonts-base
     # Opening web and mail addresses
     xdg-utils
     # Pictures and fonts

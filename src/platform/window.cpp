@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/sdl_error.h"
+#include "platform/video_drivers.h"
 
 #include <SDL_image.h>
 
@@ -34,11 +35,10 @@ SDL_Window* openWindow(const std::string& title, engine::Size size, Window::Mode
 
 Window::Video::Video(Mode mode)
 {
-    // Left to itself, SDL answers a missing display by drawing to none. SDL_VIDEODRIVER still has its way.
     if (mode == Mode::Offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        chooseDisplayDrivers();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::Offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
