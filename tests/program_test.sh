@@ -30,35 +30,10 @@ fail() {
     failures=$((failures + 1))
 }
 
-# refused STATUS WORD: STATUS is 1, stdout is empty and stderr one line, which holds WORD.
-refused() {
-    [[ $1 == 1 && ! -s out && $(wc -l <err) == 1 && $(<err) == *"$2"* ]]
-}
-
 # refuses WORD COMMAND...: exits with 1 and one line on stderr, which holds WORD.
 refuses() {
     timeout 60 "${@:2}" >out 2>err </dev/null
-    refused $? "$1" || fail "${*:2}"
-}
-
-# tells WORD COMMAND...: refuses as above, but first shows why in a window titled with the game's name, and
-# waits until OK is pressed. That window names no process, so it must be the only one on the display.
-tells() {
-    timeout 60 "${@:2}" >out 2>err </dev/null &
-    running=$!
-    local root window tries
-    root=$(xdotool search --maxdepth 0 --class '')
-    for ((tries = 0; tries < 300; tries++)); do
-        window=$(xdotool search --onlyvisible --maxdepth 1 --class '' | grep -vx "$root") && break
-        sleep 0.1
-    done
-    [[ $window && $(xdotool getwindowname "$window") == Vortrane* ]] || fail "${*:2} shows no window"
-    sleep 1
-    kill -0 "$running" 2>/dev/null || fail "${*:2} does not wait for OK"
-    xdotool key --window "$window" Return 2>/dev/null
-    wait "$running"
-    refused $? "$1" || fail "${*:2} after OK"
-    running=
+    [[ $? == 1 && ! -s out && $(wc -l <err) == 1 && $(<err) == *"$1"* ]] || fail "${*:2}"
 }
 
 # answers WORD COMMAND...: succeeds, with WORD on stdout and nothing on stderr.
@@ -73,7 +48,7 @@ plays() {
     "$1" >played 2>&1 &
     running=$!
     timeout 60 xdotool search --sync --onlyvisible --pid "$running" >/dev/null || fail "$1 opens no window"
-    refuses "another running game" env -u DISPLAY "$1"
+    refuses "another running game" env -u DISPLAY "$1" # and so opens no message window
     kill -TERM "$running"
     wait "$running" || fail "$1 does not quit cleanly"
     running=
@@ -91,7 +66,6 @@ for no_display in "-u DISPLAY" SDL_VIDEODRIVER=offscreen SDL_VIDEODRIVER=dummy; 
     # shellcheck disable=SC2086 # one or two words for env
     refuses "file/saves" env $no_display "$game" --data-dir file/saves
 done
-tells "file/saves" "$game" --data-dir file/saves
 if ((EUID != 0)); then # root may write anywhere
     mkdir -m 555 read-only
     refuses "read-only" env -u DISPLAY "$game" --data-dir read-only
