@@ -88,8 +88,9 @@ void decoding(benchmark::State& state, Scorecard& card)
         if (folder.write("seconddata.json", text))
             throw std::runtime_error("the largest save could not be written");
         errors.str("");
-        game::SaveStore saves(folder, errors);
-        decodings.time([&saves] { saves.loadRecord<game::PlayerRecord>(); });
+        // The store reads and judges the files as it is made.
+        decodings.time(
+            [&folder, &errors] { game::SaveStore(folder, errors).loadRecord<game::PlayerRecord>(); });
         if (errors.str().find("too large to save") == std::string::npos)
             throw std::runtime_error("the largest save was not judged: " + errors.str());
     }
