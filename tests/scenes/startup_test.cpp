@@ -233,6 +233,7 @@ struct Unreadable {
     /// The start goes on, and says so of this file.
     const char* toldOf = nullptr;
     std::optional<int> failures = std::nullopt; ///< Nothing: every read fails.
+    const char* gone = nullptr;                 ///< A file removed before the start.
 };
 
 void PrintTo(const Unreadable& unreadable, std::ostream* out)
@@ -285,13 +286,13 @@ protected:
     }
 
     /// A start that can read every file finds nothing wrong and the progress whole, the best score included.
-    void expectProgress(Coins coins, int chosenCar)
+    void expectProgress(Coins coins, int chosenCar, const std::string& told)
     {
         options.storage = nullptr;
         errors.str("");
         restart();
         waitFor(scene::kMenu);
-        EXPECT_EQ(errors.str(), "");
+        EXPECT_EQ(errors.str(), told);
         EXPECT_EQ(stored<PlayerRecord>().coins, coins);
         EXPECT_EQ(stored<CarList>().chosencar, chosenCar);
         const auto profile = nlohmann::json::parse(contents()["gameservice.profile"]);
@@ -309,6 +310,8 @@ TEST_P(UnreadableStart, NeverTakesTheFileForADamagedOneAndIsRefusedWhenNothingCa
     const bool purchase = unreadable.names.front() == "saves.journal";
     if (purchase)
         leaveAPurchaseInTheJournal();
+    if (unreadable.gone)
+        std::filesystem::remove(file(unreadable.gone));
     const std::map<std::string, std::string> before = contents();
 
     if (unreadable.refusedFor) {
@@ -329,7 +332,10 @@ TEST_P(UnreadableStart, NeverTakesTheFileForADamagedOneAndIsRefusedWhenNothingCa
         }
         EXPECT_EQ(errors.str(), told);
     }
-    expectProgress(purchase ? 700 : 777, purchase ? 2 : 1);
+    expectProgress(purchase ? 700 : 777, purchase ? 2 : 1,
+                   unreadable.gone ? std::string(unreadable.gone) +
+                                         " is damaged (it is gone): went back to its spare copy\n"
+                                   : "");
 }
 
 // clang-format off
@@ -337,6 +343,8 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableStart, testing::Combine(testing::Value
     Unreadable{"ThePlayerFile", {"seconddata.json"}, nullptr, "seconddata.json"},
     Unreadable{"ItsSpare", {"seconddata.json.spare"}},
     Unreadable{"Both", {"seconddata.json", "seconddata.json.spare"}, "seconddata.json"},
+    Unreadable{"ItsSpareWithThePlayerFileGone", {"seconddata.json.spare"}, "seconddata.json.spare", nullptr,
+               std::nullopt, "seconddata.json"},
     Unreadable{"TheJournalOfAPurchase", {"saves.journal"}, "saves.journal"},
     Unreadable{"TheProfile", {"gameservice.profile"}, nullptr, "gameservice.profile"},
     Unreadable{"TheProfileAndItsSpare", {"gameservice.profile", "gameservice.profile.spare"},
