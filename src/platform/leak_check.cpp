@@ -17,4 +17,13 @@ extern "C" const char* __lsan_default_options()
 {
     return "print_suppressions=0";
 }
+
+/// The sanitizers' own record of the dynamic thread-local blocks of loaded libraries, such as the graphics
+/// driver's, can hold a block that begins at a small offset instead of an address, and the leak check then
+/// crashes on it ("Tracer caught signal 11"), depending on where the program happens to lie in memory.
+/// Unrecorded, those blocks are not scanned: a pointer held only there would be reported, never hidden.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
