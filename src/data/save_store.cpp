@@ -9,7 +9,6 @@
 #include "data/imprdataoncar.h"
 #include "data/record_fields.h"
 #include "data/seconddata.h"
-#include "engine/cannot_start.h"
 
 #include <nlohmann/json.hpp>
 
@@ -361,8 +360,8 @@ void SaveStore::judge(Slot& slot)
     found.spared = takeSpare(slot, found.spare.text());
     if (!found.spared) {
         // Either may be the only good copy, which the defaults would take the place of.
-        refuseUnread(slot.file.name, found.text);
-        refuseUnread(slot.spareName(), found.spare);
+        files_.refuseUnread(slot.file.name, found.text);
+        files_.refuseUnread(slot.spareName(), found.spare);
         slot.holdDefaults();
     }
 }
@@ -387,12 +386,7 @@ void SaveStore::settle(Slot& slot)
     };
     std::string kept;
     if (found.text.isUnreadable()) {
-        // It may be a good copy, so it is moved whole and never written over.
-        const std::optional<std::string> aside =
-            files_.moveAside(slot.file.name, engine::RetryingStorage::kUnreadable);
-        if (!aside)
-            refuseUnread(slot.file.name, found.text);
-        kept = "kept it as " + *aside + " and ";
+        kept = "kept it as " + files_.moveUnreadAside(slot.file.name, found.text) + " and ";
     } else if (const std::optional<std::string>& text = found.text.text()) {
         kept = keep(slot.file.name, *text, "it");
     }
@@ -402,12 +396,6 @@ void SaveStore::settle(Slot& slot)
     errors_ << slot.file.name << ' ' << found.trouble << ": " << kept << "went back to "
             << (found.spared ? "its spare copy" : "the defaults") << '\n';
     write(slot, slot.isProgress());
-}
-
-void SaveStore::refuseUnread(std::string_view name, const engine::Found& found) const
-{
-    if (found.isUnreadable())
-        throw engine::CannotStart::unreadable(files_.placeOf(name), found.error());
 }
 
 bool SaveStore::takeSpare(Slot& slot, const std::optional<std::string>& spare) const

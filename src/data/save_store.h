@@ -121,8 +121,6 @@ private:
     /// Writes what `judge` found needs writing, and sets aside what it could not take.
     void settle(Slot& slot);
     bool takeSpare(Slot& slot, const std::optional<std::string>& spare) const;
-    /// Throws `engine::CannotStart` for what could not be read under `name`.
-    void refuseUnread(std::string_view name, const engine::Found& found) const;
     void write(const Slot& slot, bool withSpare);
     engine::RetryingStorage::Copies copiesOf(const Slot& slot, bool withSpare) const;
 

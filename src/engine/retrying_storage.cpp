@@ -202,8 +202,7 @@ const RetryingStorage::Copies* RetryingStorage::waitingUnder(std::string_view na
 void RetryingStorage::findJournal()
 {
     const Found found = readPatiently(journal_->name);
-    if (found.isUnreadable())
-        throw CannotStart::unreadable(placeOf(journal_->name), found.error());
+    refuseUnread(journal_->name, found);
     if (!found.text())
         return;
     auto unit = parseJournal(*found.text());
@@ -254,6 +253,20 @@ std::optional<std::string> RetryingStorage::moveAside(std::string_view name, std
     if (!aside || (storage_.rename(name, *aside) && storage_.read(*aside).isMissing()))
         return std::nullopt;
     return aside;
+}
+
+void RetryingStorage::refuseUnread(std::string_view name, const Found& found) const
+{
+    if (found.isUnreadable())
+        throw CannotStart::unreadable(placeOf(name), found.error());
+}
+
+std::string RetryingStorage::moveUnreadAside(std::string_view name, const Found& found)
+{
+    std::optional<std::string> aside = moveAside(name, ".unreadable");
+    if (!aside)
+        throw CannotStart::unreadable(placeOf(name), found.error());
+    return std::move(*aside);
 }
 
 std::optional<std::string> RetryingStorage::freeNameBeside(std::string_view name, std::string_view why) const

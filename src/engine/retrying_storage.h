@@ -79,8 +79,6 @@ public:
 
     /// What a file set aside is called after: "NAME.damaged", "NAME.damaged2" and so on to "NAME.damaged100".
     static constexpr std::string_view kDamaged = ".damaged";
-    /// For a file that could not be read, which may be whole.
-    static constexpr std::string_view kUnreadable = ".unreadable";
 
     /// Keeps a damaged text beside its file under the first free name of "NAME.damaged" and so on, and gives
     /// that name, or nothing when it could not be kept. It is a copy, since a file that is missing for a
@@ -90,6 +88,13 @@ public:
     /// Moves the file under `name`, unread, to the first free name of "NAME" and `why`, and so on, and gives
     /// that name, or nothing when it could not be moved.
     std::optional<std::string> moveAside(std::string_view name, std::string_view why = kDamaged);
+
+    /// Throws `CannotStart` when what was found under `name` could not be read: it may be the only good copy.
+    void refuseUnread(std::string_view name, const Found& found) const;
+    /// Moves a file that could not be read, and may be whole, to the first free name of "NAME.unreadable" and
+    /// so on, and gives that name. Throws `CannotStart` when it cannot be moved, since it must not be written
+    /// over.
+    std::string moveUnreadAside(std::string_view name, const Found& found);
 
     /// Whether something is still waiting to be written.
     bool isBehind() const { return !waiting_.empty() || journalLeft_; }

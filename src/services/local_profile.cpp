@@ -2,7 +2,6 @@
 
 #include "config.h"
 #include "data/cloud_record.h"
-#include "engine/cannot_start.h"
 
 #include <nlohmann/json.hpp>
 
@@ -89,10 +88,8 @@ ProfileFile::ProfileFile(engine::Storage& storage, std::ostream& errors)
         taken_ = Taken::Spare;
     } else {
         // Either may be the only good copy, which an empty profile would take the place of.
-        for (const auto& [name, found] : {std::pair{kFile, &text_}, std::pair{kSpare, &spare_}}) {
-            if (found->isUnreadable())
-                throw engine::CannotStart::unreadable(files_.placeOf(name), found->error());
-        }
+        files_.refuseUnread(kFile, text_);
+        files_.refuseUnread(kSpare, spare_);
     }
 }
 
@@ -107,11 +104,8 @@ LocalProfile ProfileFile::load()
         if (spare != text)
             files_.write(kSpare, *text.text());
     } else if (text.isUnreadable()) {
-        // It may be a good copy, so it is moved whole and never written over.
-        const std::optional<std::string> kept = files_.moveAside(kFile, engine::RetryingStorage::kUnreadable);
-        if (!kept)
-            throw engine::CannotStart::unreadable(files_.placeOf(kFile), text.error());
-        errors_ << kFile << " cannot be read (" << text.error().message() << "): kept it as " << *kept
+        const std::string kept = files_.moveUnreadAside(kFile, text);
+        errors_ << kFile << " cannot be read (" << text.error().message() << "): kept it as " << kept
                 << " and went back to its spare copy\n";
         save(profile_);
     } else if (text.text()) {
