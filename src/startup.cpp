@@ -28,9 +28,16 @@ GameFiles::GameFiles(engine::Storage& folder, std::ostream& log)
       errors(log),
       saves(folder, log),
       profile(folder, log),
+      unreadMovedAside_(saves, profile),
       preferences(folder, log, {kConsent})
 {
     saves.ensureSaveFiles();
+}
+
+GameFiles::UnreadMovedAside::UnreadMovedAside(SaveStore& saves, ProfileFile& profile)
+{
+    saves.moveUnreadAside();
+    profile.moveUnreadAside();
 }
 
 Game::Game(const engine::Host& host, GameFiles& files)

@@ -13,8 +13,9 @@ namespace game {
 inline constexpr engine::Size kContentSize{960, 640};
 
 /// The first half of start-up, which needs no screen: once this is made, all seven save files exist. Every
-/// file that the game keeps is read and judged before any is written, so that a start that cannot go on
-/// leaves them all as they were: that throws `engine::CannotStart`.
+/// file that the game keeps is read and judged before any is written, and each that could not be read is
+/// moved aside before anything else is, so that a start that cannot go on leaves them all as they were, but
+/// for those: that throws `engine::CannotStart`.
 struct GameFiles {
     GameFiles(engine::Storage& folder, std::ostream& log);
 
@@ -22,6 +23,15 @@ struct GameFiles {
     std::ostream& errors; ///< Mishaps with files are reported here, a line each.
     SaveStore saves;
     ProfileFile profile; ///< The game service's, which the game takes once it has a screen.
+
+private:
+    /// Made between the files that may refuse the start and the preferences, which may write as they are
+    /// made.
+    struct UnreadMovedAside {
+        UnreadMovedAside(SaveStore& saves, ProfileFile& profile);
+    } unreadMovedAside_;
+
+public:
     engine::Preferences preferences;
 };
 

@@ -9,6 +9,7 @@
 #include "data/imprdataoncar.h"
 #include "data/record_fields.h"
 #include "data/seconddata.h"
+#include "engine/spared_file.h"
 
 #include <nlohmann/json.hpp>
 
@@ -64,17 +65,6 @@ json parsed(std::string_view text)
 
 } // namespace
 
-/// What a start found under a file's name and its spare's.
-struct SaveStore::Finding {
-    engine::Found text;
-    engine::Found spare;
-    /// Why the file was not taken, such as "is damaged (it is gone)". Empty when it was.
-    std::string trouble;
-    bool spared = false;  ///< Its spare stands in for it.
-    bool rewrite = false; ///< It was taken, but must be written as the game writes it: it is new, or laid out
-                          ///< by hand.
-};
-
 /// One file, with what is known of it in this run.
 struct SaveStore::Slot {
     SaveFile file;
@@ -83,7 +73,7 @@ struct SaveStore::Slot {
 
     std::any record; ///< Empty until the file is decoded or saved.
     json document;   ///< The whole file, so that fields outside the record's struct are saved unchanged.
-    std::optional<Finding> finding; ///< What the start found, until it has been put right.
+    std::optional<engine::SparedFile> finding; ///< What the start found, until it has been put right.
 
     template <class Record>
     static Slot of()
@@ -201,8 +191,17 @@ SaveStore::SaveStore(engine::Storage& storage, std::ostream& errors)
 
 SaveStore::~SaveStore() = default;
 
+void SaveStore::moveUnreadAside()
+{
+    for (Slot& slot : slots_) {
+        if (slot.finding)
+            slot.finding->moveUnreadAside();
+    }
+}
+
 void SaveStore::ensureSaveFiles()
 {
+    moveUnreadAside();
     files_.rollForward();
     for (Slot& slot : slots_) {
         if (slot.isProgress()) {
@@ -334,78 +333,30 @@ bool SaveStore::holdsAsItShould(const engine::RetryingStorage::Copies& copies) c
 
 void SaveStore::judge(Slot& slot)
 {
-    slot.finding = Finding{
-        .text = files_.readPatiently(slot.file.name),
-        .spare = slot.isProgress() ? files_.readPatiently(slot.spareName()) : engine::Found(),
-    };
-    Finding& found = *slot.finding;
-    if (const std::optional<std::string>& text = found.text.text()) {
-        try {
-            // A file laid out by hand is written as the game writes it, so that it and its spare take no more
-            // room than the game allows for.
-            found.rewrite = !decode(slot, *text);
-            return;
-        } catch (const DamagedRecord& damage) {
-            found.trouble = "is damaged (" + std::string(damage.what()) + ")";
-        }
-    } else if (found.text.isUnreadable()) {
-        found.trouble = "cannot be read (" + found.text.error().message() + ")";
-    } else if (found.spare.isMissing()) {
-        slot.holdDefaults(); // a new game
-        found.rewrite = true;
-        return;
-    } else {
-        found.trouble = "is damaged (it is gone)";
-    }
-    found.spared = takeSpare(slot, found.spare.text());
-    if (!found.spared) {
-        // Either may be the only good copy, which the defaults would take the place of.
-        files_.refuseUnread(slot.file.name, found.text);
-        files_.refuseUnread(slot.spareName(), found.spare);
+    slot.finding.emplace(files_, std::string(slot.file.name),
+                         slot.isProgress() ? std::optional(slot.spareName()) : std::nullopt,
+                         [this, &slot](const std::string& text) -> engine::SparedFile::Verdict {
+                             try {
+                                 // A file laid out by hand is written as the game writes it, so that it and
+                                 // its spare take no more room than the game allows for.
+                                 return {.rewrite = !decode(slot, text)};
+                             } catch (const DamagedRecord& damage) {
+                                 return {.damage = damage.what()};
+                             }
+                         });
+    if (slot.finding->isNew() || slot.finding->isLost())
         slot.holdDefaults();
-    }
 }
 
 void SaveStore::settle(Slot& slot)
 {
-    const Finding found = *std::exchange(slot.finding, std::nullopt);
-    if (found.trouble.empty()) {
-        if (found.rewrite)
-            write(slot, slot.isProgress());
-        // A kill between the two writes of a save leaves the spare one save behind.
-        else if (slot.isProgress() && found.spare != found.text)
-            files_.writeUnit({{{slot.spareName()}, *found.text.text()}});
+    engine::SparedFile found = std::move(*slot.finding);
+    slot.finding.reset();
+    if (found.isNew()) {
+        write(slot, slot.isProgress());
         return;
     }
-
-    const auto keep = [this](std::string_view name, const std::string& damaged, std::string_view what) {
-        const std::optional<std::string> aside = files_.setAside(name, damaged);
-        return (aside ? "kept " + std::string(what) + " as " + *aside
-                      : "could not keep " + std::string(what)) +
-               " and ";
-    };
-    std::string kept;
-    if (found.text.isUnreadable()) {
-        kept = "kept it as " + files_.moveUnreadAside(slot.file.name, found.text) + " and ";
-    } else if (const std::optional<std::string>& text = found.text.text()) {
-        kept = keep(slot.file.name, *text, "it");
-    }
-    // When the spare is the only copy left, it is not overwritten unseen either.
-    if (!found.spared && found.spare.text() && found.spare != found.text)
-        kept += keep(slot.spareName(), *found.spare.text(), "its spare");
-    errors_ << slot.file.name << ' ' << found.trouble << ": " << kept << "went back to "
-            << (found.spared ? "its spare copy" : "the defaults") << '\n';
-    write(slot, slot.isProgress());
-}
-
-bool SaveStore::takeSpare(Slot& slot, const std::optional<std::string>& spare) const
-{
-    try {
-        decode(slot, spare.value_or(""));
-        return true;
-    } catch (const DamagedRecord&) {
-        return false;
-    }
+    found.settle(errors_, "the defaults", [this, &slot] { return codec_.encode(slot.document.dump()); });
 }
 
 void SaveStore::write(const Slot& slot, bool withSpare)

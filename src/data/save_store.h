@@ -52,9 +52,14 @@ public:
     SaveStore(engine::Storage& storage, std::ostream& errors);
     ~SaveStore();
 
-    /// Finishes the journal, puts right what the start found, and writes the defaults of every reference
-    /// file and of every progress file that has neither itself nor its spare. A progress file whose spare
-    /// is left comes back from it.
+    /// Moves aside each progress file that could not be read, and whose spare stands in, before anything
+    /// else is written. Throws `engine::CannotStart` when one cannot be moved: nothing may be written over
+    /// it.
+    void moveUnreadAside();
+
+    /// Moves aside what could not be read, unless that is done, finishes the journal, puts right what the
+    /// start found, and writes the defaults of every reference file and of every progress file that has
+    /// neither itself nor its spare. A progress file whose spare is left comes back from it.
     void ensureSaveFiles();
 
     /// Runs `action` and writes every record that it saves at its end, all together. Within another
@@ -101,7 +106,6 @@ public:
 
 private:
     struct Slot;
-    struct Finding;
 
     Slot& slotOf(std::string_view file);
     const std::any& load(Slot& slot);
@@ -120,7 +124,6 @@ private:
     void judge(Slot& slot);
     /// Writes what `judge` found needs writing, and sets aside what it could not take.
     void settle(Slot& slot);
-    bool takeSpare(Slot& slot, const std::optional<std::string>& spare) const;
     void write(const Slot& slot, bool withSpare);
     engine::RetryingStorage::Copies copiesOf(const Slot& slot, bool withSpare) const;
 

@@ -18,6 +18,13 @@ public:
     {
         return CannotStart("Cannot read " + place + ": " + why.message());
     }
+
+    /// For a file that could not be read, and then could not be moved aside out of harm's way.
+    static CannotStart unmovable(const std::string& place, std::error_code unread, std::error_code unmoved)
+    {
+        return CannotStart("Cannot read " + place + " (" + unread.message() +
+                           ") nor move it aside: " + unmoved.message());
+    }
 };
 
 } // namespace engine

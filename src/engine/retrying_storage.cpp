@@ -249,10 +249,16 @@ std::optional<std::string> RetryingStorage::setAside(std::string_view name, cons
 std::optional<std::string> RetryingStorage::moveAside(std::string_view name, std::string_view why)
 {
     std::optional<std::string> aside = freeNameBeside(name, why);
-    // A move that is not known to outlast a power cut has still been made.
-    if (!aside || (storage_.rename(name, *aside) && storage_.read(*aside).isMissing()))
+    if (!aside || move(name, *aside))
         return std::nullopt;
     return aside;
+}
+
+std::error_code RetryingStorage::move(std::string_view from, std::string_view to)
+{
+    const std::error_code error = storage_.rename(from, to);
+    // A move that is not known to outlast a power cut has still been made.
+    return error && storage_.read(to).isMissing() ? error : std::error_code();
 }
 
 void RetryingStorage::refuseUnread(std::string_view name, const Found& found) const
@@ -263,9 +269,12 @@ void RetryingStorage::refuseUnread(std::string_view name, const Found& found) co
 
 std::string RetryingStorage::moveUnreadAside(std::string_view name, const Found& found)
 {
-    std::optional<std::string> aside = moveAside(name, ".unreadable");
-    if (!aside)
-        throw CannotStart::unreadable(placeOf(name), found.error());
+    std::optional<std::string> aside = freeNameBeside(name, kUnreadable);
+    if (!aside) // every name that it could go to is taken
+        throw CannotStart::unmovable(placeOf(name), found.error(),
+                                     std::make_error_code(std::errc::file_exists));
+    if (const std::error_code error = move(name, *aside))
+        throw CannotStart::unmovable(placeOf(name), found.error(), error);
     return std::move(*aside);
 }
 

@@ -91,9 +91,11 @@ public:
 
     /// Throws `CannotStart` when what was found under `name` could not be read: it may be the only good copy.
     void refuseUnread(std::string_view name, const Found& found) const;
+    /// What a file that could not be read is moved aside as.
+    static constexpr std::string_view kUnreadable = ".unreadable";
     /// Moves a file that could not be read, and may be whole, to the first free name of "NAME.unreadable" and
-    /// so on, and gives that name. Throws `CannotStart` when it cannot be moved, since it must not be written
-    /// over.
+    /// so on, and gives that name. Throws `CannotStart` with the reason when it cannot be moved, since it
+    /// must not be written over.
     std::string moveUnreadAside(std::string_view name, const Found& found);
 
     /// Whether something is still waiting to be written.
@@ -124,6 +126,8 @@ private:
     /// Makes a change to the file under `name`. Where something that is no file, such as a folder, stands in
     /// its way or in that of its temporary name, sets that aside and makes the change again.
     std::error_code change(std::string_view name, const std::function<std::error_code()>& change);
+    /// Renames `from` to `to`, and gives why not when it was not done.
+    std::error_code move(std::string_view from, std::string_view to);
     std::size_t largestText() const { return journal_ ? journal_->largestText : Storage::kLargestText; }
     /// The first of "NAME.damaged", "NAME.damaged2" and so on to "NAME.damaged100", or of the same with
     /// another `why`, that holds nothing.

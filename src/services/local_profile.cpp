@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 namespace game {
 
@@ -52,24 +53,32 @@ LocalProfile widest(LocalProfile profile)
     return profile;
 }
 
-/// Nothing unless the text is a profile that can still be saved once play has added to it, and holds only
-/// what the game can show.
-std::optional<LocalProfile> parse(const std::optional<std::string>& text)
+/// The profile in a text, or why there is none: a profile must hold only what the game can show, and still
+/// be saved once play has added to it.
+std::variant<LocalProfile, std::string> parse(const std::string& text)
 {
-    if (!text)
-        return std::nullopt;
+    nlohmann::json document;
     try {
-        const auto document = nlohmann::json::parse(*text);
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception&) {
+        return "it does not decode";
+    }
+    try {
         const auto scores = document.find("bestScores");
         if (scores != document.end() && scores->is_object() && !std::ranges::all_of(*scores, isScore))
-            return std::nullopt;
+            return "it holds a best score that the game cannot make";
         auto profile = document.get<LocalProfile>();
         if (nlohmann::json(widest(profile)).dump().size() > engine::Storage::kLargestText)
-            return std::nullopt;
+            return "it could grow too large to save";
         return profile;
     } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
+        return "it holds no profile";
     }
+}
+
+std::string textOf(const LocalProfile& profile)
+{
+    return nlohmann::json(profile).dump();
 }
 
 } // namespace
@@ -77,50 +86,35 @@ std::optional<LocalProfile> parse(const std::optional<std::string>& text)
 ProfileFile::ProfileFile(engine::Storage& storage, std::ostream& errors)
     : files_(storage, errors),
       errors_(errors),
-      text_(files_.readPatiently(kFile)),
-      spare_(files_.readPatiently(kSpare))
+      found_(std::in_place, files_, std::string(kFile), std::string(kSpare),
+             [this](const std::string& text) -> engine::SparedFile::Verdict {
+                 auto parsed = parse(text);
+                 if (auto* damage = std::get_if<std::string>(&parsed))
+                     return {.damage = std::move(*damage)};
+                 profile_ = std::get<LocalProfile>(std::move(parsed));
+                 return {};
+             })
+{}
+
+void ProfileFile::moveUnreadAside()
 {
-    if (auto profile = parse(text_.text())) {
-        profile_ = std::move(*profile);
-        taken_ = Taken::File;
-    } else if (auto spare = parse(spare_.text())) {
-        profile_ = std::move(*spare);
-        taken_ = Taken::Spare;
-    } else {
-        // Either may be the only good copy, which an empty profile would take the place of.
-        files_.refuseUnread(kFile, text_);
-        files_.refuseUnread(kSpare, spare_);
-    }
+    if (found_)
+        found_->moveUnreadAside();
 }
 
 LocalProfile ProfileFile::load()
 {
-    if (std::exchange(settled_, true))
-        return profile_;
-    const engine::Found text = std::exchange(text_, {});
-    const engine::Found spare = std::exchange(spare_, {});
-    if (taken_ == Taken::File) {
-        // A kill between the two writes of a save leaves the spare one save behind, or not yet written.
-        if (spare != text)
-            files_.write(kSpare, *text.text());
-    } else if (text.isUnreadable()) {
-        const std::string kept = files_.moveUnreadAside(kFile, text);
-        errors_ << kFile << " cannot be read (" << text.error().message() << "): kept it as " << kept
-                << " and went back to its spare copy\n";
-        save(profile_);
-    } else if (text.text()) {
-        const std::optional<std::string> kept = files_.setAside(kFile, *text.text());
-        errors_ << kFile << " is damaged: " << (kept ? "kept it as " + *kept : "could not keep it")
-                << " and went back to " << (taken_ == Taken::Spare ? "its spare copy" : "an empty profile")
-                << '\n';
-        save(profile_);
+    if (found_) {
+        engine::SparedFile found = std::move(*found_);
+        found_.reset();
+        found.settle(errors_, "an empty profile", [this] { return textOf(profile_); });
     }
     return profile_;
 }
 
 void ProfileFile::save(const LocalProfile& profile)
 {
-    files_.writeWithSpare(kFile, kSpare, nlohmann::json(profile).dump());
+    files_.writeWithSpare(kFile, kSpare, textOf(profile));
 }
 
 } // namespace game

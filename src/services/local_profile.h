@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/retrying_storage.h"
+#include "engine/spared_file.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -20,16 +22,19 @@ struct LocalProfile {
     std::map<std::string, Snapshot> snapshots; ///< By name.
 };
 
-/// The profile's file. Like a save file it has a spare copy, which stands in when it is damaged or cannot be
-/// read and is made level with it at every load, and a write that fails is tried again. Either mishap puts
-/// one line on `errors`. A profile is taken only if it can still be saved once play has given it every
-/// achievement, the highest best score and the game's snapshot.
+/// The profile's file. Like a save file it has a spare copy, kept by the same rule: the spare stands in when
+/// the file is gone, damaged or cannot be read, each damaged text is kept aside, and a write that fails is
+/// tried again. Either mishap puts one line on `errors`. A profile is taken only if it can still be saved
+/// once play has given it every achievement, the highest best score and the game's snapshot.
 class ProfileFile {
 public:
     /// Reads and judges the file and its spare, writing nothing. Throws `engine::CannotStart` when one of
     /// them cannot be read and neither can be taken.
     ProfileFile(engine::Storage& storage, std::ostream& errors);
 
+    /// Moves the file aside if it could not be read, before anything else is written. Throws
+    /// `engine::CannotStart` when it cannot be moved.
+    void moveUnreadAside();
     /// The profile that the start found, once what it found has been put right.
     LocalProfile load();
     void save(const LocalProfile& profile);
@@ -44,12 +49,9 @@ public:
 private:
     engine::RetryingStorage files_;
     std::ostream& errors_;
-    /// What the start found, until `load` has put it right.
-    engine::Found text_;
-    engine::Found spare_;
     LocalProfile profile_;
-    enum class Taken { File, Spare, Neither } taken_ = Taken::Neither;
-    bool settled_ = false;
+    /// What the start found, until `load` has put it right.
+    std::optional<engine::SparedFile> found_;
 };
 
 } // namespace game
