@@ -224,6 +224,66 @@ TEST_F(DamagedStart, PreferencesThatAreNoFileOfOursAreNeverAnswered)
     ::alarm(0);
 }
 
+TEST_F(DamagedStart, AProfileGoneOrDamagedComesBackFromItsSpareAndEveryDamagedCopyIsKept)
+{
+    const std::string board(config::leaderboardId);
+    const std::string profile = R"({"bestScores":{")" + board + R"(":42},"snapshots":{},"unlocked":[]})";
+    const std::string start = "gameservice.profile is damaged ";
+    struct Found {
+        const char* what;
+        std::optional<std::string> file;
+        std::optional<std::string> spare;
+        std::string told;
+        std::optional<int> bestScore; ///< What stands in; nothing for an empty profile.
+    };
+    for (const Found& found : {
+             Found{"gone beside a sound spare", std::nullopt, profile,
+                   start + "(it is gone): went back to its spare copy\n", 42},
+             Found{"gone beside a damaged spare", std::nullopt, "{",
+                   start +
+                       "(it is gone): kept its spare as gameservice.profile.spare.damaged and went back to "
+                       "an empty profile\n"},
+             Found{"damaged beside a sound spare", "[]", profile,
+                   start +
+                       "(it holds no profile): kept it as gameservice.profile.damaged and went back to its "
+                       "spare copy\n",
+                   42},
+             Found{"damaged, and its spare otherwise", "[]", "{",
+                   start +
+                       "(it holds no profile): kept it as gameservice.profile.damaged and kept its spare as "
+                       "gameservice.profile.spare.damaged and went back to an empty profile\n"},
+         }) {
+        SCOPED_TRACE(found.what);
+        for (const char* suffix : {"", ".spare", ".damaged", ".spare.damaged"})
+            std::filesystem::remove(file("gameservice.profile" + std::string(suffix)));
+        if (found.file)
+            std::ofstream(file("gameservice.profile")) << *found.file;
+        if (found.spare)
+            std::ofstream(file("gameservice.profile.spare")) << *found.spare;
+
+        errors.str("");
+        restart();
+        EXPECT_EQ(errors.str(), found.told);
+        const auto textOf = [this](std::string_view name) {
+            return (std::ostringstream() << std::ifstream(file(name)).rdbuf()).str();
+        };
+        for (const auto& [copy, kept] :
+             {std::pair{found.file, "gameservice.profile.damaged"},
+              {found.spare == profile ? std::nullopt : found.spare, "gameservice.profile.spare.damaged"}}) {
+            EXPECT_EQ(exists(file(kept)), copy.has_value()) << kept;
+            if (copy)
+                EXPECT_EQ(textOf(kept), *copy) << "kept as it was";
+        }
+        errors.str("");
+        restart();
+        EXPECT_EQ(errors.str(), "") << "both copies were written again";
+        EXPECT_EQ(textOf("gameservice.profile"), textOf("gameservice.profile.spare"));
+        const auto scores = nlohmann::json::parse(textOf("gameservice.profile"))["bestScores"];
+        EXPECT_EQ(scores.contains(board) ? std::optional(scores[board].get<int>()) : std::nullopt,
+                  found.bestScore);
+    }
+}
+
 /// A start on files of which some cannot be read, from the first read or only at the first try.
 struct Unreadable {
     const char* what;
@@ -234,6 +294,12 @@ struct Unreadable {
     const char* toldOf = nullptr;
     std::optional<int> failures = std::nullopt; ///< Nothing: every read fails.
     const char* gone = nullptr;                 ///< A file removed before the start.
+    const char* damaged = nullptr;              ///< A file that holds no record before the start.
+    /// A file that cannot be moved aside: the start refuses for it, saying so.
+    const char* unmovable = nullptr;
+    /// A file that cannot be read and is moved aside before the start refuses for another.
+    const char* movedAside = nullptr;
+    bool purchase = false; ///< A purchase waits in the journal.
 };
 
 void PrintTo(const Unreadable& unreadable, std::ostream* out)
@@ -279,6 +345,8 @@ protected:
             auto brittle = std::make_unique<BrittleStorage>(disk);
             for (const std::string& name : unreadable.names)
                 brittle->readFaults[name] = {std::make_error_code(reason), unreadable.failures};
+            if (unreadable.unmovable)
+                brittle->renameFaults[unreadable.unmovable] = std::make_error_code(kUnmoved);
             return brittle;
         };
         errors.str("");
@@ -301,27 +369,47 @@ protected:
 
     const std::string kProfile =
         R"({"bestScores":{")" + std::string(config::leaderboardId) + R"(":42},"snapshots":{},"unlocked":[]})";
+    /// Why a file cannot be moved aside: its folder is shared, say, and the move is made as a copy.
+    static constexpr std::errc kUnmoved = std::errc::cross_device_link;
 };
 
 TEST_P(UnreadableStart, NeverTakesTheFileForADamagedOneAndIsRefusedWhenNothingCanStandIn)
 {
     const auto& [unreadable, reason] = GetParam();
     const std::string because = std::make_error_code(reason).message();
-    const bool purchase = unreadable.names.front() == "saves.journal";
-    if (purchase)
+    if (unreadable.purchase)
         leaveAPurchaseInTheJournal();
     if (unreadable.gone)
         std::filesystem::remove(file(unreadable.gone));
-    const std::map<std::string, std::string> before = contents();
+    if (unreadable.damaged)
+        std::ofstream(file(unreadable.damaged)) << "{";
+    std::map<std::string, std::string> before = contents();
 
+    // What the next start that can read every file is told of.
+    std::string toldNext;
+    if (unreadable.gone)
+        toldNext = std::string(unreadable.gone) + " is damaged (it is gone): went back to its spare copy\n";
+    if (unreadable.damaged)
+        toldNext = std::string(unreadable.damaged) + " is damaged (it does not decode): kept it as " +
+                   unreadable.damaged + ".damaged and went back to its spare copy\n";
     if (unreadable.refusedFor) {
         try {
             startWithTheReadsFailing(unreadable, reason);
             ADD_FAILURE() << "started";
         } catch (const engine::CannotStart& refusal) {
-            EXPECT_THAT(refusal.what(), EndsWith(std::string(unreadable.refusedFor) + ": " + because));
+            EXPECT_THAT(refusal.what(),
+                        EndsWith(std::string(unreadable.refusedFor) +
+                                 (unreadable.unmovable ? " (" + because + ") nor move it aside: " +
+                                                             std::make_error_code(kUnmoved).message()
+                                                       : ": " + because)));
         }
-        EXPECT_EQ(contents(), before) << "nothing is moved, judged or written over";
+        // Only what could not be read, and went out of harm's way before the refusal, is not where it was.
+        if (const char* moved = unreadable.movedAside) {
+            before[moved + std::string(".unreadable")] = before.at(moved);
+            before.erase(moved);
+            toldNext = moved + std::string(" is damaged (it is gone): went back to its spare copy\n");
+        }
+        EXPECT_TRUE(contents() == before) << "nothing is judged or written over";
     } else {
         startWithTheReadsFailing(unreadable, reason);
         std::string told;
@@ -332,24 +420,36 @@ TEST_P(UnreadableStart, NeverTakesTheFileForADamagedOneAndIsRefusedWhenNothingCa
         }
         EXPECT_EQ(errors.str(), told);
     }
-    expectProgress(purchase ? 700 : 777, purchase ? 2 : 1,
-                   unreadable.gone ? std::string(unreadable.gone) +
-                                         " is damaged (it is gone): went back to its spare copy\n"
-                                   : "");
+    expectProgress(unreadable.purchase ? 700 : 777, unreadable.purchase ? 2 : 1, toldNext);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableStart, testing::Combine(testing::Values(
-    Unreadable{"ThePlayerFile", {"seconddata.json"}, nullptr, "seconddata.json"},
-    Unreadable{"ItsSpare", {"seconddata.json.spare"}},
-    Unreadable{"Both", {"seconddata.json", "seconddata.json.spare"}, "seconddata.json"},
-    Unreadable{"ItsSpareWithThePlayerFileGone", {"seconddata.json.spare"}, "seconddata.json.spare", nullptr,
-               std::nullopt, "seconddata.json"},
-    Unreadable{"TheJournalOfAPurchase", {"saves.journal"}, "saves.journal"},
-    Unreadable{"TheProfile", {"gameservice.profile"}, nullptr, "gameservice.profile"},
-    Unreadable{"TheProfileAndItsSpare", {"gameservice.profile", "gameservice.profile.spare"},
-               "gameservice.profile"},
-    Unreadable{"ThePlayerFileAtTheFirstTry", {"seconddata.json"}, nullptr, nullptr, 1}),
+    Unreadable{.what = "ThePlayerFile", .names = {"seconddata.json"}, .toldOf = "seconddata.json"},
+    Unreadable{.what = "ItsSpare", .names = {"seconddata.json.spare"}},
+    Unreadable{.what = "Both", .names = {"seconddata.json", "seconddata.json.spare"},
+               .refusedFor = "seconddata.json"},
+    Unreadable{.what = "ItsSpareWithThePlayerFileGone", .names = {"seconddata.json.spare"},
+               .refusedFor = "seconddata.json.spare", .gone = "seconddata.json"},
+    Unreadable{.what = "ItsSpareWithThePlayerFileDamaged", .names = {"seconddata.json.spare"},
+               .refusedFor = "seconddata.json.spare", .damaged = "seconddata.json"},
+    Unreadable{.what = "ThePlayerFileThatCannotBeMovedAside", .names = {"seconddata.json"},
+               .refusedFor = "seconddata.json", .unmovable = "seconddata.json"},
+    Unreadable{.what = "TheJournalOfAPurchase", .names = {"saves.journal"}, .refusedFor = "saves.journal",
+               .purchase = true},
+    Unreadable{.what = "TheProfile", .names = {"gameservice.profile"}, .toldOf = "gameservice.profile"},
+    Unreadable{.what = "TheProfileAndItsSpare", .names = {"gameservice.profile", "gameservice.profile.spare"},
+               .refusedFor = "gameservice.profile"},
+    Unreadable{.what = "TheProfilesSpareWithTheProfileGone", .names = {"gameservice.profile.spare"},
+               .refusedFor = "gameservice.profile.spare", .gone = "gameservice.profile"},
+    Unreadable{.what = "TheProfilesSpareWithTheProfileDamaged", .names = {"gameservice.profile.spare"},
+               .refusedFor = "gameservice.profile.spare", .damaged = "gameservice.profile"},
+    Unreadable{.what = "TheProfileThatCannotBeMovedAsideWhileAPurchaseWaits", .names = {"gameservice.profile"},
+               .refusedFor = "gameservice.profile", .unmovable = "gameservice.profile", .purchase = true},
+    Unreadable{.what = "ThePlayerFileBesideAProfileThatCannotBeMovedAside",
+               .names = {"seconddata.json", "gameservice.profile"}, .refusedFor = "gameservice.profile",
+               .unmovable = "gameservice.profile", .movedAside = "seconddata.json"},
+    Unreadable{.what = "ThePlayerFileAtTheFirstTry", .names = {"seconddata.json"}, .failures = 1}),
     testing::Values(std::errc::permission_denied, std::errc::io_error)),
     [](const auto& test) {
         return std::get<0>(test.param).what +

@@ -10,7 +10,8 @@
 /// Storage that a test can break. It can stop dead after a number of changes, as if the game had been
 /// killed there, so that nothing after them reaches the disk; or it can fill up, and then fail every write
 /// as a full disk does, while renames and removals, which need no room, go on working; or it can turn
-/// read-only instead, and then fail every change. A read of a name can fail too, with a chosen error.
+/// read-only instead, and then fail every change. A read of a name can fail too, with a chosen error, and so
+/// can a rename of one.
 class BrittleStorage : public engine::Storage {
 public:
     explicit BrittleStorage(engine::Storage& disk) : disk_(disk) {}
@@ -28,6 +29,8 @@ public:
         std::optional<int> times;
     };
     mutable std::map<std::string, ReadFault, std::less<>> readFaults;
+    /// How a rename of a name fails, every time.
+    std::map<std::string, std::error_code, std::less<>> renameFaults;
 
     engine::Found read(std::string_view name) const override
     {
@@ -53,6 +56,8 @@ public:
     {
         if (readOnly && filled() && !stopped())
             return refusal();
+        if (const auto fault = renameFaults.find(from); fault != renameFaults.end() && !stopped())
+            return fault->second;
         return change([&] { return disk_.rename(from, to); });
     }
 
