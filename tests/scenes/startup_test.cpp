@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -300,6 +301,8 @@ struct Unreadable {
     /// A file that cannot be read and is moved aside before the start refuses for another.
     const char* movedAside = nullptr;
     bool purchase = false; ///< A purchase waits in the journal.
+    /// The preferences leave no room for the game's answers, and are set aside when nothing refuses.
+    bool damagedPreferences = false;
 };
 
 void PrintTo(const Unreadable& unreadable, std::ostream* out)
@@ -383,6 +386,11 @@ TEST_P(UnreadableStart, NeverTakesTheFileForADamagedOneAndIsRefusedWhenNothingCa
         std::filesystem::remove(file(unreadable.gone));
     if (unreadable.damaged)
         std::ofstream(file(unreadable.damaged)) << "{";
+    if (unreadable.damagedPreferences) {
+        std::ofstream preferences(file("preferences.txt"));
+        for (std::size_t flag = 0; flag < engine::Storage::kLargestText / 16; ++flag)
+            preferences << "a/" << std::setw(8) << flag << "=true\n"; // 16 bytes a line
+    }
     std::map<std::string, std::string> before = contents();
 
     // What the next start that can read every file is told of.
@@ -392,6 +400,11 @@ TEST_P(UnreadableStart, NeverTakesTheFileForADamagedOneAndIsRefusedWhenNothingCa
     if (unreadable.damaged)
         toldNext = std::string(unreadable.damaged) + " is damaged (it does not decode): kept it as " +
                    unreadable.damaged + ".damaged and went back to its spare copy\n";
+    if (unreadable.damagedPreferences)
+        toldNext =
+            "preferences.txt is damaged (it leaves no room for the answers that the game gives): kept it as "
+            "preferences.txt.damaged and went back to no answers\n" +
+            toldNext;
     if (unreadable.refusedFor) {
         try {
             startWithTheReadsFailing(unreadable, reason);
@@ -434,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableStart, testing::Combine(testing::Value
     Unreadable{.what = "ItsSpareWithThePlayerFileDamaged", .names = {"seconddata.json.spare"},
                .refusedFor = "seconddata.json.spare", .damaged = "seconddata.json"},
     Unreadable{.what = "ThePlayerFileThatCannotBeMovedAside", .names = {"seconddata.json"},
-               .refusedFor = "seconddata.json", .unmovable = "seconddata.json"},
+               .refusedFor = "seconddata.json", .unmovable = "seconddata.json", .damagedPreferences = true},
     Unreadable{.what = "TheJournalOfAPurchase", .names = {"saves.journal"}, .refusedFor = "saves.journal",
                .purchase = true},
     Unreadable{.what = "TheProfile", .names = {"gameservice.profile"}, .toldOf = "gameservice.profile"},
