@@ -38,6 +38,13 @@ int createAndOpen(const std::filesystem::path& path)
     return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+/// Whether a file could hold a text that the game wrote: a plain file no larger than the storage reads.
+bool canHoldText(const struct stat& status)
+{
+    return S_ISREG(status.st_mode) &&
+           static_cast<std::uintmax_t>(status.st_size) <= engine::Storage::kLargestText;
+}
+
 std::filesystem::path pathFromEnvironment(const char* variable)
 {
     const char* value = std::getenv(variable);
@@ -72,20 +79,34 @@ DataFolder::DataFolder(const std::filesystem::path& path) : path_(path), folder_
 
 engine::Found DataFolder::read(std::string_view name) const
 {
+    // What is under the name is judged before whether it may be opened: a folder or a huge file that the
+    // player may not open can still never be a save file, and is no reason to refuse to start.
+    struct stat status {};
+    if (::fstatat(folder_.number(), std::string(name).c_str(), &status, 0) != 0) {
+        if (errno == ENOENT)
+            return {};
+        // A link that leads round in a circle.
+        if (errno == ELOOP)
+            return std::string();
+        return engine::Found::unreadable(lastError());
+    }
+    if (!canHoldText(status))
+        return std::string();
+
     // Not blocking, so that a named pipe under the name cannot hang the game.
     const Descriptor file = open(name, O_RDONLY | O_NONBLOCK);
     if (!file.isOpen()) {
-        if (errno == ENOENT)
+        if (errno == ENOENT) // it went since
             return {};
         // A link that leads round in a circle, a socket or a device with nothing behind it: no plain file.
         if (errno == ELOOP || errno == ENXIO || errno == ENODEV)
             return std::string();
         return engine::Found::unreadable(lastError());
     }
-    struct stat status {};
+    // Judged again, for something else may have taken the name in between.
     if (::fstat(file.number(), &status) != 0)
         return engine::Found::unreadable(lastError());
-    if (!S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > kLargestText)
+    if (!canHoldText(status))
         return std::string();
 
     std::string text;
