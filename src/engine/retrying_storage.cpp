@@ -205,11 +205,7 @@ void RetryingStorage::findJournal()
     refuseUnread(journal_->name, found);
     if (!found.text())
         return;
-    auto unit = parseJournal(*found.text());
-    // Judged whole before anything is written, since one text that is no file's would take the place of a
-    // good copy.
-    if (unit && journal_->holdsAsItShould && !std::ranges::all_of(*unit, journal_->holdsAsItShould))
-        unit.reset();
+    auto unit = unitOfJournal(*found.text());
     left_ = unit ? Left::Unit : Left::Damage;
     if (unit)
         leftUnit_ = std::move(*unit);
@@ -294,6 +290,17 @@ std::string RetryingStorage::journalText() const
         text.append(std::to_string(copies.text.size())).append("\n").append(copies.text).append("\n");
     }
     return text;
+}
+
+std::optional<std::vector<RetryingStorage::Copies>>
+RetryingStorage::unitOfJournal(std::string_view text) const
+{
+    auto unit = parseJournal(text);
+    // Judged whole before anything is written, since one text that is no file's would take the place of a
+    // good copy.
+    if (unit && journal_->holdsAsItShould && !std::ranges::all_of(*unit, journal_->holdsAsItShould))
+        unit.reset();
+    return unit;
 }
 
 std::optional<std::vector<RetryingStorage::Copies>> RetryingStorage::parseJournal(std::string_view text) const

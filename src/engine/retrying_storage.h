@@ -135,6 +135,8 @@ private:
     /// Nothing unless every text is one that this storage could have written, under names that it writes,
     /// each once.
     std::optional<std::vector<Copies>> parseJournal(std::string_view text) const;
+    /// What a start that finds a journal of `text` writes: nothing when it would set the journal aside.
+    std::optional<std::vector<Copies>> unitOfJournal(std::string_view text) const;
 
     Storage& storage_;
     std::ostream& errors_;
