@@ -49,10 +49,33 @@ RetryingStorage::~RetryingStorage()
 {
     if (flush(false) || waiting_.empty())
         return;
-    if (journalHoldsWaiting_)
+    // Told from the journal that the storage holds, not from what this run believes of it: a write of it
+    // that failed may have left the new text as well as the old one. A name's latest text is kept only where
+    // that journal holds it, since the next start writes whatever the journal holds.
+    const Found found = journal_ ? storage_.read(journal_->name) : Found();
+    const auto kept = found.text() ? unitOfJournal(*found.text()) : std::nullopt;
+    const auto isKept = [&kept](const std::string& name, const std::string& text) {
+        return kept && std::ranges::any_of(*kept, [&](const Copies& copies) {
+                   return copies.text == text && std::ranges::find(copies.names, name) != copies.names.end();
+               });
+    };
+    std::string lost;
+    bool anyKept = false;
+    for (const Copies& copies : waiting_) {
+        for (const std::string& name : copies.names) {
+            if (isKept(name, copies.text))
+                anyKept = true;
+            else
+                lost.append(" ").append(name);
+        }
+    }
+    if (lost.empty())
         errors_ << "The latest changes will be saved at the next start, from " << journal_->name << ';';
-    else
+    else if (!anyKept)
         errors_ << "The latest changes are lost;";
+    else
+        errors_ << "The latest changes to" << lost
+                << " are lost and the others will be saved at the next start, from " << journal_->name << ';';
     errors_ << " still could not write";
     for (const Copies& copies : waiting_) {
         for (const std::string& name : copies.names)
@@ -205,11 +228,7 @@ void RetryingStorage::findJournal()
     refuseUnread(journal_->name, found);
     if (!found.text())
         return;
-    auto unit = parseJournal(*found.text());
-    // Judged whole before anything is written, since one text that is no file's would take the place of a
-    // good copy.
-    if (unit && journal_->holdsAsItShould && !std::ranges::all_of(*unit, journal_->holdsAsItShould))
-        unit.reset();
+    auto unit = unitOfJournal(*found.text());
     left_ = unit ? Left::Unit : Left::Damage;
     if (unit)
         leftUnit_ = std::move(*unit);
@@ -303,6 +322,17 @@ std::string RetryingStorage::journalText() const
         text.append(std::to_string(copies.text.size())).append("\n").append(copies.text).append("\n");
     }
     return text;
+}
+
+std::optional<std::vector<RetryingStorage::Copies>>
+RetryingStorage::unitOfJournal(std::string_view text) const
+{
+    auto unit = parseJournal(text);
+    // Judged whole before anything is written, since one text that is no file's would take the place of a
+    // good copy.
+    if (unit && journal_->holdsAsItShould && !std::ranges::all_of(*unit, journal_->holdsAsItShould))
+        unit.reset();
+    return unit;
 }
 
 std::optional<std::vector<RetryingStorage::Copies>> RetryingStorage::parseJournal(std::string_view text) const

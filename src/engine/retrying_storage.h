@@ -51,6 +51,8 @@ public:
     RetryingStorage(Storage& storage, std::ostream& errors, std::optional<Journal> journal = std::nullopt);
     RetryingStorage(const RetryingStorage&) = delete;
     RetryingStorage& operator=(const RetryingStorage&) = delete;
+    /// Tries once more to write what waits. What still cannot be written is named in one last line, which
+    /// tells whether the journal in the storage holds it, for the next start to write, or it is lost.
     ~RetryingStorage();
 
     /// What is under `name`, as what waits to be written and the journal that the last run left will leave
@@ -139,6 +141,8 @@ private:
     /// Nothing unless every text is one that this storage could have written, under names that it writes,
     /// each once.
     std::optional<std::vector<Copies>> parseJournal(std::string_view text) const;
+    /// What a start that finds a journal of `text` writes: nothing when it would set the journal aside.
+    std::optional<std::vector<Copies>> unitOfJournal(std::string_view text) const;
 
     Storage& storage_;
     std::ostream& errors_;
@@ -149,7 +153,7 @@ private:
     Left left_ = Left::Nothing;
     std::vector<Copies> leftUnit_; ///< The unit that a sound journal holds.
     bool journalLeft_ = false; ///< The journal is in the storage and must go before the next single write.
-    bool journalHoldsWaiting_ = false; ///< The journal in the storage holds all that waits.
+    bool journalHoldsWaiting_ = false; ///< The journal in the storage is known to hold all that waits.
     std::error_code failure_;
     bool refused_ = false;     ///< The last unit was too large to be written, and was not kept.
     bool everRefused_ = false; ///< A unit has been refused since this storage was made.

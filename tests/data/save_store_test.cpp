@@ -576,6 +576,31 @@ TEST_F(SavingAsOne, AtExitOnAFullDiskTellsWhetherTheNextStartWritesTheLatestChan
     }
 }
 
+TEST_F(SavingAsOne, AStartOnAFullDiskThatCannotFinishTheJournalSaysThatTheNextStartWill)
+{
+    MemoryStorage disk = before;
+    BrittleStorage brittle(disk);
+    {
+        SaveStore left(brittle, errors);
+        left.ensureSaveFiles();
+        brittle.room = 1; // for the journal alone
+        buyAndFitTurbo(left);
+    }
+    ASSERT_TRUE(disk.files.contains("saves.journal"));
+    {
+        // Rewrites the reference files, which waits with the unit and must go into the journal anew.
+        SaveStore full(brittle, errors);
+        full.ensureSaveFiles();
+        errors.str("");
+    }
+    EXPECT_THAT(errors.str(),
+                testing::StartsWith(std::string("The latest changes to ") + kCatalogue + " " + kLineUp + " " +
+                                    kParts +
+                                    " are lost and the others will be saved at the next start, from "
+                                    "saves.journal; still could not write "));
+    EXPECT_EQ(progressOn(disk), changed);
+}
+
 TEST_F(SavingAsOne, AJournalThatCannotBeRemovedIsLeftWholeForTheNextStart)
 {
     /// Where the journal, once its unit is written, will not go.

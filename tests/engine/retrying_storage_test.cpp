@@ -73,6 +73,70 @@ TEST_F(RetryingStorageTest, AJournalIsRolledForwardWithoutBeingWrittenAgain)
     EXPECT_EQ(errorLines(), 0);
 }
 
+TEST_F(RetryingStorageTest, AtTheEndOfARunOnAFullDiskTellsWhichChangesTheJournalInTheStorageHolds)
+{
+    /// A full disk, on which the journal's write may still land before it fails, as when the folder cannot
+    /// be synced after the rename.
+    struct FullDisk : MemoryStorage {
+        bool journalLands = false;
+        std::error_code write(std::string_view name, std::string_view text) override
+        {
+            if (journalLands && name == "journal")
+                files[std::string(name)] = text;
+            return std::make_error_code(std::errc::no_space_on_device);
+        }
+    };
+    struct Case {
+        const char* what;
+        std::vector<RetryingStorage::Copies> later;
+        bool journalLands;
+        std::string lastLine;
+        std::map<std::string, std::string> nextStart; ///< What the next start leaves in the files.
+    };
+    const std::string saved = "The latest changes will be saved at the next start, from journal";
+    const std::string names = "; still could not write first first.spare second\n";
+    const std::map<std::string, std::string> left{
+        {"first", "new1"}, {"first.spare", "new1"}, {"second", "new2"}};
+    const std::vector<Case> cases{
+        {"a text that the journal holds", {{{"second"}, "new2"}}, false, saved + names, left},
+        {"a new text, whose journal landed",
+         {{{"second"}, "newer"}},
+         true,
+         saved + names,
+         {{"first", "new1"}, {"first.spare", "new1"}, {"second", "newer"}}},
+        {"a new text, whose journal did not land",
+         {{{"second"}, "newer"}},
+         false,
+         "The latest changes to second are lost and the others will be saved at the next start, from "
+         "journal" +
+             names,
+         left},
+        {"new texts under every name",
+         {{{"first", "first.spare"}, "newer1"}, {{"second"}, "newer2"}},
+         false,
+         "The latest changes are lost" + names,
+         left},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        FullDisk full;
+        full.files["journal"] = "first first.spare\n4\nnew1\nsecond\n4\nnew2\n";
+        full.journalLands = each.journalLands;
+        {
+            RetryingStorage storage(full, errors, journal());
+            storage.rollForward();
+            EXPECT_FALSE(storage.writeUnit(each.later));
+            errors.str("");
+        }
+        EXPECT_EQ(errors.str(), each.lastLine);
+
+        MemoryStorage next;
+        next.files = full.files;
+        RetryingStorage(next, errors, journal()).rollForward();
+        EXPECT_EQ(next.files, each.nextStart);
+    }
+}
+
 TEST_F(RetryingStorageTest, AJournalThatCannotBeMovedAsideIsNotSaidToBeKept)
 {
     /// Where every name stays as it is, though texts can be written.
