@@ -150,15 +150,19 @@ namespace {
 constexpr std::string_view kJournal = "saves.journal";
 
 /// The journal may name the save files and the progress files' spares, and no others; it holds no file
-/// larger than a record may be; and each of its texts must be one that a load takes.
+/// larger than a record may be; each of its texts must be one that a load takes; and every start writes the
+/// reference files anew.
 template <class Slots>
 engine::RetryingStorage::Journal journalFor(const Slots& slots,
                                             std::function<bool(const engine::RetryingStorage::Copies&)> judge)
 {
     std::vector<std::string> names;
+    std::vector<std::string> references;
     bool fits = true;
     for (const auto& slot : slots) {
         names.emplace_back(slot.file.name);
+        if (!slot.isProgress())
+            references.emplace_back(slot.file.name);
         if (slot.isProgress())
             names.push_back(slot.spareName());
         // A text's lines: its names, its length, and the line break after it.
@@ -168,7 +172,8 @@ engine::RetryingStorage::Journal journalFor(const Slots& slots,
     }
     if (!fits || names.size() > SaveStore::kJournalTexts)
         throw std::logic_error("a journal of every save file would be too large to read");
-    return {std::string(kJournal), std::move(names), SaveStore::kLargestFile, std::move(judge)};
+    return {std::string(kJournal), std::move(names), SaveStore::kLargestFile, std::move(judge),
+            std::move(references)};
 }
 
 } // namespace

@@ -59,17 +59,21 @@ RetryingStorage::~RetryingStorage()
                    return copies.text == text && std::ranges::find(copies.names, name) != copies.names.end();
                });
     };
+    const auto isWrittenAnew = [this](const std::string& name) {
+        return journal_ &&
+               std::ranges::find(journal_->writtenAtEveryStart, name) != journal_->writtenAtEveryStart.end();
+    };
     std::string lost;
     bool anyKept = false;
     for (const Copies& copies : waiting_) {
         for (const std::string& name : copies.names) {
             if (isKept(name, copies.text))
                 anyKept = true;
-            else
+            else if (!isWrittenAnew(name))
                 lost.append(" ").append(name);
         }
     }
-    if (lost.empty())
+    if (anyKept && lost.empty())
         errors_ << "The latest changes will be saved at the next start, from " << journal_->name << ';';
     else if (!anyKept)
         errors_ << "The latest changes are lost;";

@@ -43,6 +43,8 @@ public:
         /// Whether a text is one that its names may hold, as their reader would judge it. Each text that
         /// the caller writes must pass. Nothing takes every text.
         std::function<bool(const Copies&)> holdsAsItShould;
+        /// Names that every start writes anew, so that no change to them is lost when their text is not kept.
+        std::vector<std::string> writtenAtEveryStart;
     };
 
     /// With no journal, the texts of a unit are written one after another, each of them whole. With one, it

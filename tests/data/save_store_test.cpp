@@ -593,11 +593,9 @@ TEST_F(SavingAsOne, AStartOnAFullDiskThatCannotFinishTheJournalSaysThatTheNextSt
         full.ensureSaveFiles();
         errors.str("");
     }
-    EXPECT_THAT(errors.str(),
-                testing::StartsWith(std::string("The latest changes to ") + kCatalogue + " " + kLineUp + " " +
-                                    kParts +
-                                    " are lost and the others will be saved at the next start, from "
-                                    "saves.journal; still could not write "));
+    // The reference files, which every start writes anew, lose nothing.
+    EXPECT_THAT(errors.str(), testing::StartsWith("The latest changes will be saved at the next start, from "
+                                                  "saves.journal; still could not write "));
     EXPECT_EQ(progressOn(disk), changed);
 }
 
