@@ -3,7 +3,9 @@
 set -uo pipefail
 
 if [[ ${2:-} != --on-display ]]; then
-    exec xvfb-run --auto-servernum "$0" "$1" --on-display
+    # A display that starts afresh whenever its last program leaves may turn away the next one meanwhile, as
+    # between a game that refuses and the message window that it opens then.
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" "$0" "$1" --on-display
 fi
 
 build=$(realpath "$1")
