@@ -116,6 +116,20 @@ if ((EUID != 0)); then # root may write anywhere
     refuses "read-only" env -u DISPLAY "$game" --data-dir read-only
 fi
 plays "$game"
+# Root reads any file, so there the player who cannot is nobody, who is lent the folder and the display's key.
+mkdir unreadable
+touch unreadable/seconddata.json
+chmod 000 unreadable/seconddata.json
+player=()
+if ((EUID == 0)); then
+    player=(setpriv --reuid=nobody --regid=nogroup --init-groups)
+    chown nobody unreadable
+    chmod 711 .
+    cp "$XAUTHORITY" xauthority
+    chmod 644 xauthority
+    export XAUTHORITY=$scratch/xauthority
+fi
+tells "seconddata.json" "${player[@]}" "$game" --data-dir unreadable
 
 refuses "--data-dir" "$build/playtest"
 answers '"frame":2' env -u DISPLAY "$build/playtest" --data-dir saves <<<$'nonsense\nstep 2'
