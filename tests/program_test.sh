@@ -3,14 +3,17 @@
 set -uo pipefail
 
 if [[ ${2:-} != --on-display ]]; then
-    exec xvfb-run --auto-servernum "$0" "$1" --on-display
+    # A display that starts afresh whenever its last program leaves may turn away the next one meanwhile, as
+    # between a game that refuses and the message window that it opens then.
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" "$0" "$1" --on-display
 fi
 
 build=$(realpath "$1")
 scratch=$(mktemp -d)
 game=$build/vortrane-garage
 running=
-trap '[[ -z $running ]] || kill "$running"; rm -rf "$scratch"' EXIT
+telling=
+trap '[[ -z $running ]] || kill "$running"; [[ -z $telling ]] || kill "$telling"; rm -rf "$scratch"' EXIT
 cd "$scratch" || exit
 
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
@@ -30,10 +33,51 @@ fail() {
     failures=$((failures + 1))
 }
 
+# refused WORD STATUS: the end of a refusal: the status 1, and one line on stderr, which holds WORD.
+refused() {
+    [[ $2 == 1 && ! -s out && $(wc -l <err) == 1 && $(<err) == *"$1"* ]]
+}
+
 # refuses WORD COMMAND...: exits with 1 and one line on stderr, which holds WORD.
 refuses() {
     timeout 60 "${@:2}" >out 2>err </dev/null
-    [[ $? == 1 && ! -s out && $(wc -l <err) == 1 && $(<err) == *"$1"* ]] || fail "${*:2}"
+    refused "$1" $? || fail "${*:2}"
+}
+
+# message_window: the number of SDL's message window once it is up, or a failure after 30 s. That window names
+# no process and no class, and xdotool cannot match its title, so it is the visible top window that has no
+# class and the game's name for title. The game's own window has a class.
+message_window() {
+    local window deadline=$((SECONDS + 30))
+    while ((SECONDS < deadline)); do
+        for window in $(xdotool search --onlyvisible --maxdepth 1 --class '^$'); do
+            if [[ $(xdotool getwindowname "$window") == "Vortrane Garage The Game" ]]; then
+                echo "$window"
+                return
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# tells WORD COMMAND...: refuses as `refuses` says, but first shows the line in a window and waits until the
+# player presses Return there.
+tells() {
+    timeout 60 "${@:2}" >out 2>err </dev/null &
+    telling=$!
+    local window status
+    if ! window=$(message_window); then
+        fail "${*:2} shows no message window"
+    else
+        sleep 0.5
+        kill -0 "$telling" 2>/dev/null || fail "${*:2} does not wait for its message window"
+        timeout 30 xdotool windowfocus --sync "$window" key Return
+    fi
+    wait "$telling"
+    status=$?
+    telling=
+    refused "$1" "$status" || fail "${*:2}, once its message window is answered"
 }
 
 # answers WORD COMMAND...: succeeds, with WORD on stdout and nothing on stderr.
@@ -49,6 +93,7 @@ plays() {
     running=$!
     timeout 60 xdotool search --sync --onlyvisible --pid "$running" >/dev/null || fail "$1 opens no window"
     refuses "another running game" env -u DISPLAY "$1" # and so opens no message window
+    tells "another running game" "$1"
     kill -TERM "$running"
     wait "$running" || fail "$1 does not quit cleanly"
     running=
@@ -71,6 +116,20 @@ if ((EUID != 0)); then # root may write anywhere
     refuses "read-only" env -u DISPLAY "$game" --data-dir read-only
 fi
 plays "$game"
+# Root reads any file, so there the player who cannot is nobody, who is lent the folder and the display's key.
+mkdir unreadable
+touch unreadable/seconddata.json
+chmod 000 unreadable/seconddata.json
+player=()
+if ((EUID == 0)); then
+    player=(setpriv --reuid=nobody --regid=nogroup --init-groups)
+    chown nobody unreadable
+    chmod 711 .
+    cp "$XAUTHORITY" xauthority
+    chmod 644 xauthority
+    export XAUTHORITY=$scratch/xauthority
+fi
+tells "seconddata.json" "${player[@]}" "$game" --data-dir unreadable
 
 refuses "--data-dir" "$build/playtest"
 answers '"frame":2' env -u DISPLAY "$build/playtest" --data-dir saves <<<$'nonsense\nstep 2'
