@@ -161,10 +161,10 @@ engine::RetryingStorage::Journal journalFor(const Slots& slots,
     bool fits = true;
     for (const auto& slot : slots) {
         names.emplace_back(slot.file.name);
-        if (!slot.isProgress())
-            references.emplace_back(slot.file.name);
         if (slot.isProgress())
             names.push_back(slot.spareName());
+        else
+            references.emplace_back(slot.file.name);
         // A text's lines: its names, its length, and the line break after it.
         const std::size_t lines = slot.file.name.size() + 1 + slot.spareName().size() + 1 +
                                   std::to_string(SaveStore::kLargestFile).size() + 1 + 1;
