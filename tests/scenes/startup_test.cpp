@@ -272,8 +272,9 @@ TEST_F(DamagedStart, AProfileGoneOrDamagedComesBackFromItsSpareAndEveryDamagedCo
              {std::pair{found.file, "gameservice.profile.damaged"},
               {found.spare == profile ? std::nullopt : found.spare, "gameservice.profile.spare.damaged"}}) {
             EXPECT_EQ(exists(file(kept)), copy.has_value()) << kept;
-            if (copy)
+            if (copy) {
                 EXPECT_EQ(textOf(kept), *copy) << "kept as it was";
+            }
         }
         errors.str("");
         restart();
