@@ -154,6 +154,44 @@ TEST_F(RetryingStorageTest, AJournalThatCannotBeMovedAsideIsNotSaidToBeKept)
     EXPECT_EQ(stuck.files, (std::map<std::string, std::string>{{"journal", "junk"}}));
 }
 
+TEST_F(RetryingStorageTest, AFileThatCannotBeReadNorMovedAsideRefusesTheStartWithTheMovesReasonAndStays)
+{
+    /// Where renames fail as in a shared folder where another user owns the file.
+    struct Unmovable : MemoryStorage {
+        std::error_code rename(std::string_view, std::string_view) override
+        {
+            return std::make_error_code(std::errc::operation_not_permitted);
+        }
+    };
+    const Found unread = Found::unreadable(std::make_error_code(std::errc::permission_denied));
+    const auto refusal = [&](Storage& storage) {
+        try {
+            RetryingStorage(storage, errors).moveUnreadAside("first", unread);
+        } catch (const CannotStart& refused) {
+            return std::string(refused.what());
+        }
+        return std::string("moved");
+    };
+
+    Unmovable unmovable;
+    unmovable.files["first"] = "whole";
+    EXPECT_EQ(refusal(unmovable),
+              "Cannot read first (Permission denied) nor move it aside: Operation not permitted");
+
+    MemoryStorage taken;
+    taken.files["first"] = "whole";
+    taken.files["first.unreadable"] = "";
+    for (int number = 2; number <= 100; ++number)
+        taken.files["first.unreadable" + std::to_string(number)] = "";
+    EXPECT_EQ(refusal(taken), "Cannot read first (Permission denied) nor move it aside: File exists");
+
+    for (const MemoryStorage* storage : {static_cast<MemoryStorage*>(&unmovable), &taken})
+        EXPECT_EQ(storage->files.at("first"), "whole");
+    taken.files.erase("first.unreadable100");
+    EXPECT_EQ(refusal(taken), "moved");
+    EXPECT_EQ(taken.files.at("first.unreadable100"), "whole");
+}
+
 TEST_F(RetryingStorageTest, AStorageThatCannotOpenAnythingIsNotSearchedForEverForANameToKeepACopyUnder)
 {
     /// Cannot read even where nothing stands: so it is when the disk fails, or no more files can be opened.
